@@ -1,0 +1,36 @@
+# The two commands: `make run` and `make test`.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+REL  := build/rel
+ASAN := build/asan
+TREE := build/Hopvane
+
+.PHONY: run test deps build build-test tree tree-test bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B $(REL) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOPVANE_TESTS=OFF -DHOPVANE_BENCH=ON >/dev/null
+	@cmake --build $(REL) -j $(JOBS)
+
+tree: build
+	@scripts/make-tree.sh $(REL) $(TREE)
+
+run: tree
+	cd $(TREE) && ./hopvane
+
+build-test: deps
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DHOPVANE_SANITIZE=ON -DHOPVANE_TESTS=ON -DHOPVANE_BENCH=OFF >/dev/null
+	@cmake --build $(ASAN) -j $(JOBS)
+
+tree-test: build-test
+	@scripts/make-tree.sh $(ASAN) $(TREE)
+
+test: tree-test
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in $(REL)/bench/bench_*; do [ -x "$$b" ] && xvfb-run -a -s "-screen 0 1600x1200x24" env SDL_AUDIODRIVER=dummy "$$b"; done
+
+clean:
+	rm -rf $(REL) $(ASAN)

@@ -1,0 +1,125 @@
+// The 2D sprite layer: display, images, drawing state, text.
+// Images and fonts are int handles; 0 means none.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pf {
+
+struct DisplayMode {
+    int width = 0, height = 0, depth = 0, hertz = 0;
+};
+
+// Display ------------------------------------------------------------------
+void AppTitle(const std::string& title);
+const std::string& GetAppTitle();
+std::vector<DisplayMode> GraphicsModes();
+int CountGraphicsModes();
+// 0 in any field matches every value.
+bool GraphicsModeExists(int width, int height, int depth = 0, int hertz = 0);
+// depth 0 opens a centred window, else full screen at that depth.
+bool Graphics(int width, int height, int depth = 0, int hertz = 60);
+void EndGraphics();
+bool GraphicsOpen();
+int GraphicsWidth();
+int GraphicsHeight();
+void SetVirtualResolution(float width, float height);
+float VirtualResolutionWidth();
+float VirtualResolutionHeight();
+// sync 0 shows at once; -1 (or 1) waits for the display's refresh.
+void Flip(int sync = -1);
+void SetClsColor(int r, int g, int b);
+void Cls();
+void HideMouse();
+void ShowMouse();
+
+// Images ---------------------------------------------------------------------
+enum ImageFlags : int {
+    FILTEREDIMAGE = 1,
+    MASKEDIMAGE = 2,
+    MIPMAPPEDIMAGE = 4,
+    DYNAMICIMAGE = 8,
+};
+
+// Automatic mid handles: images loaded while on get their handle at the cell centre.
+void AutoMidHandle(bool on);
+bool AutoMidHandleOn();
+void SetMaskColor(int r, int g, int b);
+
+int LoadImage(const std::string& path, int flags = FILTEREDIMAGE | MASKEDIMAGE);
+// Cuts the picture into cells of w by h, row by row, starting at firstCell.
+int LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                  int flags = FILTEREDIMAGE | MASKEDIMAGE);
+int CreateImage(int width, int height, int frames = 1, int flags = DYNAMICIMAGE);
+void FreeImage(int image);
+bool ImageExists(int image);
+int ImageWidth(int image);
+int ImageHeight(int image);
+int ImageFrames(int image);
+void SetImageHandle(int image, float x, float y);
+void MidHandleImage(int image);
+float ImageHandleX(int image);
+float ImageHandleY(int image);
+
+// Pixel access: 32-bit values, alpha in the top byte, then red, green, blue.
+// LockImage returns the frame's pixels; UnlockImage makes the next draw show changes.
+uint32_t* LockImage(int image, int frame = 0);
+void UnlockImage(int image, int frame = 0);
+uint32_t ReadPixel(int image, int frame, int x, int y);
+void WritePixel(int image, int frame, int x, int y, uint32_t argb);
+
+// Screen read-back ---------------------------------------------------------
+struct Pixmap {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;  // ARGB, row by row, top row first
+};
+// Reads a rectangle of the virtual screen (scaled from the real one).
+Pixmap GrabPixmap(int x, int y, int width, int height);
+// Copies the screen rectangle into frame of image, at the image's size.
+void GrabImage(int image, int x, int y, int frame = 0);
+int CreateImageFromPixmap(const Pixmap& pm, int flags = FILTEREDIMAGE);
+Pixmap LoadPixmapPNG(const std::string& path);
+bool SavePixmapPNG(const Pixmap& pm, const std::string& path, int compression = 1);
+
+// Drawing state (persists until set again) ---------------------------------------
+// light = additive weighted by alpha; shade = multiply, alpha ignored.
+enum BlendMode : int { MASKBLEND = 1, SOLIDBLEND = 2, ALPHABLEND = 3, LIGHTBLEND = 4, SHADEBLEND = 5 };
+void SetBlend(int mode);
+int GetBlend();
+void SetColor(int r, int g, int b);
+void GetColor(int& r, int& g, int& b);
+void SetAlpha(float alpha);
+float GetAlpha();
+void SetScale(float sx, float sy);
+void GetScale(float& sx, float& sy);
+void SetRotation(float degrees);
+float GetRotation();
+void SetHandle(float x, float y);  // handle for rectangles and text
+void SetOrigin(float x, float y);
+void SetViewport(int x, int y, int w, int h);
+
+void DrawImage(int image, float x, float y, int frame = 0);
+void DrawImageRect(int image, float x, float y, float w, float h, int frame = 0);
+void DrawRect(float x, float y, float w, float h);
+void DrawLine(float x1, float y1, float x2, float y2);
+void Plot(float x, float y);
+void DrawOval(float x, float y, float w, float h);
+
+// Pixel-exact collision of two frames under the scale and rotation in force.
+// A texel counts as solid at alpha 128 or more.
+bool ImagesCollide(int image1, float x1, float y1, int frame1, int image2, float x2, float y2, int frame2);
+
+// Text -----------------------------------------------------------------------
+enum FontStyle : int { BOLDFONT = 1, ITALICFONT = 2, SMOOTHFONT = 4 };
+int LoadImageFont(const std::string& path, int size, int style = SMOOTHFONT);
+void FreeImageFont(int font);
+// 0 (or a handle that holds no font) selects the built-in default font.
+void SetImageFont(int font);
+int GetImageFont();
+void DrawText(const std::string& text, float x, float y);
+// Whole-pixel advances at the loaded size, unaffected by scale and rotation.
+int TextWidth(const std::string& text);
+int TextHeight(const std::string& text);
+
+}  // namespace pf

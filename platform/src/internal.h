@@ -1,0 +1,68 @@
+// State shared by the platform's own sources. Not for the game.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace pf::detail {
+
+// An image keeps a CPU copy of every frame, so it survives a display close and
+// reopen and so pixel collision needs no GPU. Backends lay the frames out in a
+// sheet of `cols` columns (frame f at column f % cols, row f / cols).
+struct ImageData {
+    int width = 0, height = 0, frames = 0;  // one frame's size
+    int flags = 0;
+    float handleX = 0, handleY = 0;
+    int cols = 1;
+    std::vector<std::vector<uint32_t>> pixels;  // per frame, ARGB, row by row
+    uint32_t version = 0;                       // bumped whenever pixels change
+    int SheetWidth() const { return cols * width; }
+    int SheetHeight() const { return ((frames + cols - 1) / cols) * height; }
+    int FrameX(int f) const { return (f % cols) * width; }
+    int FrameY(int f) const { return (f / cols) * height; }
+};
+
+// Creates an image from per-frame pixels and returns its handle.
+int AddImage(std::unique_ptr<ImageData> img);
+ImageData* GetImage(int handle);
+// Every live image handle (for re-uploading after a context change).
+std::vector<int> ImageHandles();
+void ResetImages();
+void ResetFonts();
+void ResetAudio();
+void ResetFiles();
+void ResetGraphicsState();
+
+// Input state fed by the backend's events.
+struct InputState {
+    bool down[256] = {};
+    int hits[256] = {};
+    std::deque<int> chars;
+    bool mouseDown[4] = {};
+    int mouseHits[4] = {};
+    float mouseX = 0, mouseY = 0;  // virtual pixels
+    int wheel = 0;
+    float wheelFrac = 0;
+    bool quit = false;
+    void Reset() { *this = InputState(); }
+};
+InputState& Input();
+void ApplyEvent(const InputEvent& ev);
+// Takes in the backend's pending events.
+void Pump();
+// Called by the graphics layer when the display opens or closes.
+void OnDisplayReset();
+
+// Joystick state kept by the backend's events (hit counts live here).
+int& JoyHitCount(int port, int button);
+
+// The software mixer, pulled from the audio device thread.
+void MixerRender(int16_t* out, int frames);
+// Advances the mixer by `millis` of audio without output (headless clock).
+void MixerAdvance(int millis);
+
+}  // namespace pf::detail
