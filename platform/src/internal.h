@@ -65,4 +65,13 @@ void MixerRender(int16_t* out, int frames);
 // Advances the mixer by `millis` of audio without output (headless clock).
 void MixerAdvance(int millis);
 
+// Audio output devices for the drivers (the mixer pulls through these).
+bool OpenSdlAudioDevice();   // the software mixer's driver
+void CloseSdlAudioDevice();
+bool OpenOpenAlDevice();     // streams the mixer through OpenAL, loaded at run time
+void CloseOpenAlDevice();
+
+// Windows virtual-key code for an SDL scancode, 0 when the game has none for it.
+int VirtualKeyFromScancode(int sdlScancode);
+
 }  // namespace pf::detail
