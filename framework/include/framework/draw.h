@@ -1,0 +1,41 @@
+// Drawing helpers every screen draws through: aligned text, the draw state by the
+// game's own numbers, budgeted image draws and the frame start.
+#pragma once
+#include <string>
+
+namespace hv {
+
+// Marker values for arguments a caller leaves out.
+constexpr float kNoSecondScale = -37171648.0f;  // SetSize's second factor
+constexpr float kNoAlpha = 37171648.0f;         // SetCol's alpha
+
+// alignX: 0 left, 1 centre, 2 right; alignY: 0 top, 1 centre, 2 bottom.
+void Text(int x, int y, const std::string& text, int alignX = 0, int alignY = 0);
+void SetSize(float sx, float sy = kNoSecondScale);
+void SetRot(float angle);
+// Rotation 0, scale 1, white, alpha 1, alpha blending.
+void ResetDraw();
+// 0 solid, 1 alpha, 2 multiply, 3 additive; other numbers change nothing.
+void Blend(int mode);
+// Colour clamped to 0..255; alpha clamped to 0..1 when given.
+void SetCol(float r, float g, float b, float alpha = kNoAlpha);
+
+// True unless frame skipping is on and this is a skipped frame.
+bool DrawnFrame();
+// One frame of an image by its top-left corner, counted against DrawMax[category].
+void drawimg(int image, int x, int y, int frame = 0, int category = 1);
+// The image in category 1, then an additive glow copy (of glowImage, or the image
+// itself when 0) scaled by glowScale in category 2. GlowImage is the same call.
+void GlowImg(int image, int x, int y, int frame, int glowImage, float glowScale, float glowAlpha);
+void GlowImage(int image, int x, int y, int frame, int glowImage, float glowScale, float glowAlpha);
+// Clears the screen when clear is 1; always resets DrawCount slots 1..10.
+void CLS3d(int clear);
+
+// Pointer strictly inside the rectangle (mx, my as fps sampled them).
+int Mousein(int x, int y, int width, int height);
+// At most high, then at least low (NaN gives low).
+float LimitF(float value, float low, float high);
+// The platform's millisecond clock.
+int MMillisecs();
+
+}  // namespace hv
