@@ -36,6 +36,7 @@ void ResetFonts();
 void ResetAudio();
 void ResetFiles();
 void ResetGraphicsState();
+void ResetInput();
 
 // Input state fed by the backend's events.
 struct InputState {

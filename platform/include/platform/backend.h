@@ -100,6 +100,7 @@ struct SoundPlay {
 struct HeadlessOptions {
     std::vector<DisplayMode> modes;  // empty: a fixed default list
     int flipMillis = 1;              // clock advance on each frame show
+    bool keepAll = false;            // keep every draw call in AllDraws()
 };
 
 class Headless : public Backend {
@@ -119,7 +120,7 @@ public:
     // Draw calls of the frame being built, and of the last shown frame.
     const std::vector<DrawCall>& Pending() const { return pending_; }
     const std::vector<DrawCall>& LastFrame() const { return last_; }
-    // Every draw since the start (or since ClearLog).
+    // Every draw since the start (or since ClearLog), when keepAll is set.
     const std::vector<DrawCall>& AllDraws() const { return all_; }
     const std::vector<SoundPlay>& SoundPlays() const { return plays_; }
     void ClearLog();
@@ -147,7 +148,7 @@ public:
     void WarpMouse(float vx, float vy) override;
     void ShowPointer(bool show) override { pointer_ = show; }
     int32_t Millis() override { return clock_; }
-    void Sleep(int millis) override { if (millis > 0) clock_ += millis; }
+    void Sleep(int millis) override;
     bool OpenAudio(const std::string& driver) override;
     void CloseAudio() override;
     int JoystickCount() override;
