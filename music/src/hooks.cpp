@@ -1,0 +1,13 @@
+#include "framework/globals.h"
+#include "music/music.h"
+
+namespace hv {
+
+void InstallMusicHooks() {
+    hooks.musicPlay = [] { QVZM_Play(); };
+    hooks.musicLoad = [] { QVZM_Load(); };
+    hooks.musicStop = [] { QVZM_Stop(); };
+    hooks.newSong = [] { StartLevelSong(); };
+}
+
+}  // namespace hv
