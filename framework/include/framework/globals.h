@@ -4,28 +4,60 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace hv {
 
-// Setting slots 1..21 (1 fullscreen, 2 widescreen, 3 renderer, 4 display mode,
-// 5 width, 6 height, 7 frame skipping, 11 master, 12 sound, 13 music volume,
-// 14 audio driver index, 21 jump style).
-extern int Options[32];
-// Control bindings: slot = (set - 1) * 20 + action; 0 unbound, else an input code.
-extern int KeyV[100];
+// The game's identity: issue number, name and edition, and the title made of them.
+constexpr int OrrinIssue = 117;
+extern const std::string GameName1;  // "Hopvane"
+extern const std::string GameName2;  // "2010 edition"
+extern std::string GameName;         // "#117 : Hopvane 2010 edition", built at start-up
 
-// Sound effects 1..200; channels 0..19 belong to the music engine, 20..255 to effects.
+// Setting slots 0..99, of which only these are used: 1 fullscreen, 2 widescreen,
+// 3 renderer, 4 display mode, 5 width, 6 height, 7 frame skipping, 11 master,
+// 12 sound, 13 music volume, 14 audio driver index, 21 jump style.
+extern int Options[100];
+// Control bindings 0..100: slot = (set - 1) * 20 + action; 0 unbound, else an input code.
+extern int KeyV[101];
+
+// Sound effects 1..200; channel slots 0..19 belong to the music engine, 20..255 to
+// effects, 256..259 to nobody.
 extern int sfx[201];
-extern int Channel[256];
-extern float ChannelVol[256];
+extern int Channel[260];
+extern float ChannelVol[260];
 extern int MusicChannel;  // title music
+extern int tune;          // the title music's sound, loaded on the first display set-up
 
-// Fonts 1..13, loaded by LoadCommon.
-extern int Font[14];
+// Fonts 1..13, loaded by LoadCommon; the rest stay 0.
+extern int Font[20];
+// Font faces of slots 1..9 (file name without ".ttf").
+extern const std::string MainFont;  // "VARaredIduviz"
+extern const std::string SubFont;   // "Vanelight"
 
-// Per-frame image budgets: 1 main sprites, 2 glow sprites, 3 particles.
-extern int DrawMax[11];
-extern int DrawCount[11];
+// Images of the common folder and the badges, loaded by LoadCommon.
+extern int CommonIcons;   // icons.png, 64 frames of 16 x 16, crisp
+extern int CommonIconsF;  // the same, filtered; frame 63 is the pointer
+extern int logo;          // the engine logo of Common/
+extern int QuabbitLogo;   // the community site's logo
+extern int BadgeIcons;    // badges.png of the game folder, 16 frames of 64 x 64
+
+// Per-frame image budgets and counts, slots 0..19: 1 main sprites, 2 glow
+// sprites, 3 particles.
+extern int DrawMax[20];
+extern int DrawCount[20];
+// Frame rate the screen loops hand to fps; set by the speed test.
+extern int UseFPS;
+
+// Usable display modes in slots 1..MostResses.
+extern int ResolutionW[1000];
+extern int ResolutionH[1000];
+extern int MostResses;
+// 0 until the first LoadCommon has passed its splash, then 1.
+extern int FirstRun;
+
+// Audio driver names as the sound layer listed them at start-up; Options[14] indexes it.
+extern std::vector<std::string> AuxDrivers;
 
 // Mode flags.
 extern int InGame;        // 0 menus, 1 playing, 2 while the pause menu runs
@@ -33,6 +65,8 @@ extern int EditMode;      // the editor is running
 extern int DidComplete;   // test run reached the exit
 extern int OptionScreen;  // overlay wanted
 extern int SkipDraw;      // alternates every frame
+extern int MouseInput;    // input mode, always 0 (keyboard): play shows no pointer
+extern int GameBadges;    // number of badge kinds, 16
 
 // Virtual screen and real display mode.
 extern int JScrw, JScrh;
@@ -42,9 +76,19 @@ extern int MyScrw, MyScrh;
 extern float mx, my, wx, wy;
 extern int mh1, mh2;
 
-// Player name and the current game's score.
+// Player name, the current game's score and the per-level bests that a new score
+// record copies (entries 1..30).
 extern std::string MyName;
 extern int64_t score;
+extern int MyBest[31];
+
+// The credits panel's lines in slots 1..credits - 1 (slot 0 unused).
+extern std::string Credit[100];
+extern int credits;
+// Built-in level packs: names and authors in slots 1..18; the pack scan pins the
+// packs named in slots 1..PreMany (16, kept with the scan in levels/) to those ids.
+extern std::string PreLevel[30];
+extern std::string PreAuth[30];
 
 // Absolute folders of the data tree, worked out once at start-up from the
 // program's own folder. Each ends with "/".
@@ -66,11 +110,17 @@ struct Hooks {
     std::function<void()> musicLoad;     // from LoadGame
     std::function<void()> musicStop;     // deaths, the exit, end of game
     std::function<void()> newSong;       // every level start
-    std::function<void()> loadGame;      // game assets, after LoadCommon
+    // The game's assets, run by ChangeRes after LoadCommon. It must start with
+    // AimFor(60, 2); while it is empty ChangeRes runs just the speed test.
+    std::function<void()> loadGame;
     std::function<void()> getLevs;       // pack scan
     std::function<int()> titleLoop;      // the title screen; returns when the player quits
     std::function<int()> playGame;       // from the title screen
     std::function<int()> editor;         // from the title screen
+    // The high-score file "scores.dat" in the game folder: read at every display
+    // set-up (LoadCommon), written at quit and before a later set-up re-reads it.
+    std::function<void()> loadScores;
+    std::function<void()> saveScores;
 };
 extern Hooks hooks;
 

@@ -1,0 +1,190 @@
+#include "framework/settings.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include "framework/globals.h"
+#include "framework/log.h"
+#include "framework/text.h"
+#include "platform/audio.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace hv {
+
+int driverChosen = 0;  // "fp" in older notes
+
+namespace {
+
+struct Binding {
+    int slot, code;
+};
+// Set 1 play controls, set 2 editor controls, slot 50 restart level.
+constexpr Binding kDefaultKeys[] = {
+    {0, 38},  {3, 37},  {5, 39},  {8, 40},  {10, 90}, {11, 88}, {12, 67}, {13, 86}, {20, 87},
+    {23, 65}, {25, 68}, {28, 83}, {30, 90}, {31, 88}, {32, 81}, {33, 69}, {50, 82},
+};
+
+// Absolute value that cannot overflow on the most negative int.
+int AbsInt(int v) {
+    if (v == INT_MIN) return INT_MAX;
+    return v < 0 ? -v : v;
+}
+
+// An input code that can ever be active, or 0 (unbound).
+bool StorableCode(int code) { return code == 0 || (code >= 10 && code <= 254) || (code >= 300 && code <= 499); }
+
+// First n characters upper-cased equal the prefix; a shorter name never matches.
+bool HasPrefix(const std::string& name, const std::string& prefix) {
+    if (name.size() < prefix.size()) return false;
+    return Upper(name.substr(0, prefix.size())) == prefix;
+}
+
+const std::string& DriverName(int index) {
+    static const std::string none;
+    if (index < 0 || index >= static_cast<int>(AuxDrivers.size())) return none;
+    return AuxDrivers[static_cast<size_t>(index)];
+}
+
+void ApplyLine(const std::string& line) {
+    const std::string key = IniLeft(line);
+    const std::string value = IniRight(line);
+    const std::string upper = Upper(value);
+    if (key == "AUDIODRIVER") {
+        driverChosen = 1;
+        for (size_t i = 0; i < AuxDrivers.size(); ++i)
+            if (value == AuxDrivers[i]) Options[14] = static_cast<int>(i);
+    }
+    if (key == "FULLSCREEN" && (upper == "TRUE" || upper == "ON")) {
+        Options[1] = 1;
+        Debug("\tSetting to Fullscreen");
+    }
+    if ((key == "JUMP STYLE" || key == "JMP") && upper == "WIMP") Options[21] = 1;
+    if (key == "GFX ENGINE" || key == "GFXENGINE") {
+        // The display always opens through OpenGL; ChangeRes puts slot 3 back to 0.
+        if (upper == "DX9") {
+            Options[3] = 1;
+            Debug("\tDirectX 9 Mode");
+        }
+        if (upper == "DX7") {
+            Options[3] = 2;
+            Debug("\tDirectX 7 Mode");
+        }
+    }
+    if (key == "WIDTH") Options[5] = AbsInt(TextInt(value));
+    if (key == "HEIGHT") Options[6] = AbsInt(TextInt(value));
+    if (key == "ESS") {
+        Options[7] = 1;
+        Debug("\tAssuming Emergency Slow System values.");
+    }
+    if (key == "KEY") {
+        int slot = AbsInt(TextInt(SplitText(value, ",", 1, 0)));
+        int code = AbsInt(TextInt(SplitText(value, ",", 2, 0)));
+        // A code that can never be active would leave the control dead: keep the old binding.
+        if (slot >= 0 && slot <= 99 && StorableCode(code)) KeyV[slot] = code;
+    }
+    // Volumes beyond 100 would push channel volumes above full.
+    if (key == "MASTER") Options[11] = std::min(AbsInt(TextInt(value)), 100);
+    if (key == "SOUND") Options[12] = std::min(AbsInt(TextInt(value)), 100);
+    if (key == "MUSIC") Options[13] = std::min(AbsInt(TextInt(value)), 100);
+}
+
+}  // namespace
+
+void SetDefaults() {
+    std::fill(std::begin(Options), std::end(Options), 0);
+    std::fill(std::begin(KeyV), std::end(KeyV), 0);
+    for (const Binding& b : kDefaultKeys) KeyV[b.slot] = b.code;
+    Options[5] = 1024;
+    Options[6] = 768;
+    Options[1] = 0;
+    Options[7] = 0;
+    Options[11] = 50;
+    Options[12] = 50;
+    Options[13] = 50;
+}
+
+void ReadIni() {
+    driverChosen = 0;
+    const std::string path = Paths.files + "Setup.ini";
+    // Something that is not a readable file (a folder, say) counts as missing.
+    if (pf::FileType(path) != pf::FILETYPE_FILE) return;
+    int f = pf::ReadFile(path);
+    if (f == 0) return;
+    Debug("\tReading Setup File");
+    do {
+        ApplyLine(pf::ReadLine(f));
+    } while (!pf::Eof(f));
+    pf::CloseFile(f);
+}
+
+std::string IniText() {
+    std::string out;
+    auto line = [&](const std::string& s) { out += s + "\r\n"; };
+    line("[Graphics]");
+    line(Options[1] == 1 ? "Fullscreen = True" : "Fullscreen = False");
+    line(Options[3] == 1 ? "GFX Engine = DX9" : Options[3] == 2 ? "GFX Engine = DX7" : "GFX Engine = OpenGL");
+    line("Width=" + std::to_string(Options[5]));
+    line("Height=" + std::to_string(Options[6]));
+    if (Options[7] == 1) line("ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
+    line("");
+    line("[Audio]");
+    line("Master = " + std::to_string(Options[11]));
+    line("Sound = " + std::to_string(Options[12]));
+    line("Music = " + std::to_string(Options[13]));
+    line("AudioDriver = " + DriverName(Options[14]));
+    for (const std::string& name : AuxDrivers) line("; AudioDriver = " + name);
+    line("");
+    line("[Controls]");
+    for (int slot = 0; slot <= 99; ++slot)
+        if (KeyV[slot] > 0) line("Key=" + std::to_string(slot) + "," + std::to_string(KeyV[slot]));
+    line(Options[21] == 1 ? "Jump Style = Wimp" : "Jump Style = 1337");
+    return out;
+}
+
+int SaveIni() {
+    // Written beside the old file and renamed over it, so a crash mid-write keeps the old one.
+    const std::string path = Paths.files + "Setup.ini";
+    const std::string tmp = Paths.files + "Setup.ini.tmp";
+    int f = pf::WriteFile(tmp);
+    if (f == 0) return 0;
+    pf::WriteString(f, IniText());
+    pf::CloseFile(f);
+    if (!pf::RenameFile(tmp, path)) pf::DeleteFile(tmp);
+    return 0;
+}
+
+void ListAudioDrivers() {
+    AuxDrivers = pf::AudioDrivers();
+    for (const std::string& name : AuxDrivers) pf::Trace(name);
+}
+
+void ChooseAudioDriver() {
+    if (driverChosen == 0) {
+        const std::string mixer = Upper(std::string(pf::kMixerDriverName).substr(0, 4));
+        for (size_t i = 0; i < AuxDrivers.size(); ++i) {
+            const std::string& name = AuxDrivers[i];
+            if (HasPrefix(name, "OPENAL") && driverChosen == 0) {
+                Options[14] = static_cast<int>(i);
+                driverChosen = 1;
+            }
+            if (HasPrefix(name, mixer) || HasPrefix(name, "DIRECT")) {
+                Options[14] = static_cast<int>(i);
+                driverChosen = 1;
+            }
+        }
+    }
+    Debug("Setting Audio Driver");
+    const std::string name = DriverName(Options[14]);
+    pf::Trace("?" + name);
+    if (!name.empty() && pf::AudioDriverExists(name)) {
+        if (!HasPrefix(name, "OPENAL")) pf::SetAudioDriver(name);
+        else if (pf::EnableOpenALAudio()) pf::SetAudioDriver(name);
+    }
+    pf::Trace("!");
+    Debug("Set Audio Driver");
+    Debug("");
+}
+
+}  // namespace hv
