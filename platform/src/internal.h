@@ -38,6 +38,24 @@ void ResetFiles();
 void ResetGraphicsState();
 void ResetInput();
 
+// The sprite layer's drawing state, shared by drawing, text and collision.
+struct DrawState {
+    int blend = ALPHABLEND;
+    int r = 255, g = 255, b = 255;
+    float alpha = 1;
+    float scaleX = 1, scaleY = 1, rotation = 0;
+    float cosR = 1, sinR = 0;  // of the rotation
+    float handleX = 0, handleY = 0;
+    float originX = 0, originY = 0;
+    int viewX = 0, viewY = 0, viewW = 0, viewH = 0;  // virtual pixels; w or h <= 0: whole screen
+};
+const DrawState& CurrentDrawState();
+// Corners of the local rectangle (x0,y0)-(x1,y1) (already relative to the handle)
+// scaled, turned clockwise and moved to (px, py) plus the origin.
+void PlaceQuad(Quad& q, float x0, float y0, float x1, float y1, float px, float py);
+// Copies the state into a draw call.
+void StampState(DrawCall& call);
+
 // Input state fed by the backend's events.
 struct InputState {
     bool down[256] = {};

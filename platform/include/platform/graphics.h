@@ -74,9 +74,11 @@ struct Pixmap {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // ARGB, row by row, top row first
 };
-// Reads a rectangle of the virtual screen (scaled from the real one).
+// Reads a rectangle of the real display's back buffer, in real pixels (not the
+// virtual screen): screenshots and the pause snapshot keep the display's size.
 Pixmap GrabPixmap(int x, int y, int width, int height);
-// Copies the screen rectangle into frame of image, at the image's size.
+// Copies the back buffer's rectangle at (x, y), real pixels, into frame of image,
+// at the image's size.
 void GrabImage(int image, int x, int y, int frame = 0);
 int CreateImageFromPixmap(const Pixmap& pm, int flags = FILTEREDIMAGE);
 Pixmap LoadPixmapPNG(const std::string& path);
