@@ -1,0 +1,7 @@
+#include "levels/hooks.h"
+
+namespace hv {
+
+LevelHooks levelHooks;
+
+}  // namespace hv

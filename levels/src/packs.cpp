@@ -1,0 +1,270 @@
+#include "levels/packs.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "framework/globals.h"
+#include "levels/hooks.h"
+#include "lvtext.h"
+#include "platform/files.h"
+#include "platform/system.h"
+
+namespace hv {
+
+pf::List<ck> packs;
+std::shared_ptr<ck> playlevel;
+int TotLevs = 0;
+int PreMany = 16;
+
+namespace {
+
+const char* const kIndexName = "Available Levels.dat";
+
+// Checksum weights. The index stores these sums, so changing any of them makes
+// every pack count as changed once.
+constexpr int32_t kEmptyLine = 7;
+constexpr int32_t kHeaderAddend = 1009;
+constexpr int32_t kPackedAddend = 2003;
+
+int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
+int32_t LineTerm(const std::string& raw) {
+    // Every level header counts as the "[Level]" the writer emits, so rewriting a
+    // header in that form never changes the sum.
+    const std::string& line = lv::IsLevelHeader(raw) ? std::string("[Level]") : raw;
+    if (line.empty()) return kEmptyLine;
+    auto at = [&](size_t i) { return static_cast<int64_t>(static_cast<unsigned char>(line[i])); };
+    int64_t t = static_cast<int64_t>(line.size()) * 31 + at(0) * 3;
+    if (line.size() > 2) t += at(2) * 5;
+    if (line.size() > 5) t += at(5) * 7;
+    if (line.size() > 9) t += at(9) * 11;
+    if (line.size() > 14) t += at(14) * 13;
+    return Wrap(t);
+}
+
+int32_t DataLineTerm(const std::string& line) {
+    int64_t t = 0;
+    for (unsigned char c : line) t += c;
+    return Wrap(t);
+}
+
+void Add(int32_t& sum, int32_t term) { sum = Wrap(static_cast<int64_t>(sum) + term); }
+
+// Reads one pack file into a new record; checksum walk included.
+std::shared_ptr<ck> ScanPack(const std::string& name, const std::vector<std::string>& fileLines) {
+    auto p = std::make_shared<ck>();
+    p->filename = name;
+    std::vector<std::string> lines = fileLines;
+    if (lines.empty()) lines.push_back("");  // an empty file still yields one empty line
+    int k = 0;
+    int32_t sum = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        Add(sum, LineTerm(line));
+        if (k == 0) {
+            const std::string key = lv::KeyOf(line);
+            const std::string value = lv::ValueOf(line);
+            if (key == "NAME") p->Name = value;
+            else if (key == "DESCRIPTION") p->Desc = value;
+            else if (key == "AUTHOR") p->Author = value;
+            else if (key.size() == 10 && key.compare(0, 9, "AUTHORSUB") == 0 && key[9] >= 'A' && key[9] <= 'P')
+                p->Sub[key[9] - 'A'] = value;
+            else if (key == "DIFFICULTY") p->Hard = lv::ToInt(value);
+        }
+        if (lv::IsMidpoint(line)) {
+            if (k < LevelTableMax) p->MidPoint[k + 1] = 1;
+        } else if (lv::IsLevelHeader(line)) {
+            p->Levels = ++k;
+            Add(sum, kHeaderAddend);
+        } else if (lv::IsPackedMarker(line)) {
+            ++p->RealLevels;
+            ++TotLevs;
+            Add(sum, kPackedAddend);
+            if (k > 0 && k <= LevelTableMax) p->LevKey[k] = 1;
+            // The packed line stands in for the marker from here on.
+            ++i;
+            line = i < lines.size() ? lines[i] : std::string();
+            Add(sum, DataLineTerm(line));
+        }
+        if (k > 0 && k <= LevelTableMax) {
+            const std::string key = lv::KeyOf(line);
+            const std::string value = lv::ValueOf(line);
+            if (key == "NAME") p->LevName[k] = value;
+            else if (key == "DESCRIPTION") p->LevDesc[k] = value;
+            else if (key == "AUTHOR") p->LevAuthor[k] = value;
+            else if (key == "DIFFICULTY") p->LevHard[k] = lv::ToInt(value);
+            else if (key == "TIMER") p->LevClock[k] = lv::ToInt(value);
+            else if (key == "ZOOM") p->LevZoom[k] = lv::ToInt(value);
+        }
+    }
+    p->Checksum = sum;
+    return p;
+}
+
+bool FolderReadable(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(path, ec);
+    return !ec;
+}
+
+std::string BuiltIn(int n) {
+    return levelHooks.builtInName ? levelHooks.builtInName(n) : std::string();
+}
+
+bool WriteIndex() {
+    return lv::ReplaceFile(kIndexName, [](int f) {
+        int64_t n = 0;
+        for (const auto& p : packs) {
+            n += lv::PutLine(f, p->Name);
+            pf::WriteInt(f, p->Checksum);
+            pf::WriteInt(f, p->GameMode);
+            pf::WriteInt(f, p->TopLev);
+            n += 12;
+        }
+        return n;
+    });
+}
+
+struct IndexRecord {
+    std::string name;
+    int32_t checksum, id, top;
+};
+
+// Whole records only: a record cut short by the end of the file is dropped.
+std::vector<IndexRecord> ReadIndex(const std::string& path) {
+    std::vector<IndexRecord> out;
+    const int f = pf::ReadFile(path);
+    if (!f) return out;
+    while (!pf::Eof(f)) {
+        IndexRecord r;
+        r.name = pf::ReadLine(f);
+        if (pf::StreamSize(f) - pf::StreamPos(f) < 12) break;
+        r.checksum = pf::ReadInt(f);
+        r.id = pf::ReadInt(f);
+        r.top = pf::ReadInt(f);
+        out.push_back(r);
+    }
+    pf::CloseFile(f);
+    return out;
+}
+
+void Merge(std::vector<std::shared_ptr<ck>>& list) {
+    const std::string indexPath = Paths.levels + kIndexName;
+    const bool haveIndex = pf::FileType(indexPath) == pf::FILETYPE_FILE;
+    int maxid = 0;
+    std::vector<bool> matched(list.size(), false);
+    if (haveIndex) {
+        for (IndexRecord r : ReadIndex(indexPath)) {
+            for (int n = 1; n <= PreMany; ++n) {
+                const std::string b = BuiltIn(n);
+                if (b.empty()) continue;
+                if (r.id == n && r.name != b) r.id = 0;
+                if (r.id != n && r.name == b) r.id = n;
+            }
+            // A record belongs to one pack only: the first of its name not yet taken.
+            for (size_t i = 0; i < list.size(); ++i) {
+                if (matched[i] || list[i]->Name != r.name) continue;
+                matched[i] = true;
+                list[i]->GameMode = r.id;
+                if (list[i]->Checksum == r.checksum) {
+                    list[i]->TopLev = r.top;
+                } else {
+                    list[i]->TopLev = 0;
+                    if (levelHooks.deleteScores) levelHooks.deleteScores(r.id);
+                }
+                break;
+            }
+            maxid = std::max(maxid, r.id);
+        }
+        for (int n = 1; n <= PreMany; ++n) {
+            const std::string b = BuiltIn(n);
+            if (b.empty()) continue;
+            for (auto& p : list)
+                if (p->Name == b) {
+                    p->GameMode = n;
+                    break;
+                }
+        }
+    }
+    // An id belongs to one pack; a later pack holding it again takes a new one.
+    std::set<int> seen;
+    for (auto& p : list)
+        if (p->GameMode != 0 && !seen.insert(p->GameMode).second) p->GameMode = 0;
+    // High scores of ids that no pack holds (unnumbered packs count as id 0 here).
+    if (levelHooks.scoreIdsInUse && levelHooks.deleteScores) {
+        std::set<int> held;
+        for (auto& p : list) held.insert(p->GameMode);
+        std::set<int> gone;
+        for (int id : levelHooks.scoreIdsInUse())
+            if (!held.count(id)) gone.insert(id);
+        for (int id : gone) levelHooks.deleteScores(id);
+    }
+    std::set<int> used;
+    for (auto& p : list) used.insert(p->GameMode);
+    for (auto& p : list) {
+        if (p->GameMode != 0) continue;
+        do ++maxid;
+        while (used.count(maxid));
+        p->GameMode = maxid;
+        used.insert(maxid);
+    }
+}
+
+}  // namespace
+
+int32_t PackChecksum(const std::string& path) {
+    std::vector<std::string> lines;
+    lv::ReadLines(path, lines);
+    const int keep = TotLevs;
+    const int32_t sum = ScanPack(lv::Upper(path), lines)->Checksum;
+    TotLevs = keep;
+    return sum;
+}
+
+int GetLevs() {
+    TotLevs = 0;
+    packs.Clear();
+    const std::string folder = Paths.levels;
+    if (pf::FileType(folder) != pf::FILETYPE_DIR) pf::CreateDir(folder, true);
+    // A folder that cannot be listed must not pass for an empty one: that would
+    // drop every index record and every high score.
+    if (pf::FileType(folder) != pf::FILETYPE_DIR || !FolderReadable(folder)) {
+        pf::Trace("Levels folder cannot be listed : " + folder);
+        playlevel.reset();
+        return 0;
+    }
+    std::vector<std::shared_ptr<ck>> list;
+    for (const auto& name : pf::ReadDir(folder)) {
+        if (name.size() < 4 || lv::Upper(name.substr(name.size() - 4)) != ".LEV") continue;
+        if (pf::FileType(folder + name) != pf::FILETYPE_FILE) continue;
+        std::vector<std::string> lines;
+        if (!lv::ReadLines(folder + name, lines)) continue;
+        pf::Trace("Found Level : " + name);
+        list.push_back(ScanPack(name, lines));
+    }
+    Merge(list);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const std::shared_ptr<ck>& a, const std::shared_ptr<ck>& b) { return a->Compare(b.get()) < 0; });
+    for (auto& p : list) packs.AddLast(p);
+    if (!WriteIndex()) pf::Trace("Could not write " + std::string(kIndexName));
+    // Progress raised later must reach the record that the index is written from.
+    if (playlevel) {
+        std::shared_ptr<ck> same;
+        for (const auto& p : packs)
+            if (p->GameMode == playlevel->GameMode) {
+                same = p;
+                break;
+            }
+        playlevel = same;
+    }
+    return 0;
+}
+
+int SavePoints() {
+    if (!WriteIndex()) pf::Trace("Could not write " + std::string(kIndexName));
+    return 0;
+}
+
+}  // namespace hv
