@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -126,7 +127,7 @@ bool DecodeOgg(const std::string& path, SoundData& out) {
         int section = 0;
         ok = true;
         for (;;) {
-            const long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+            const long n = ov_read(&vf, buf, sizeof buf, std::endian::native == std::endian::big, 2, 1, &section);
             if (n == 0) break;
             if (n == OV_HOLE) continue;  // a gap in the stream; decoding goes on after it
             if (n < 0) {

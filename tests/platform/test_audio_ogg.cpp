@@ -1,0 +1,176 @@
+// Ogg Vorbis loading, on small files encoded here. The encoder's one entry point of
+// its own is loaded at run time; libvorbis and libogg come with the platform library.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <vorbis/codec.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/backend.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::TempTree;
+using EncodeInitVbr = int (*)(vorbis_info*, long, long, float);
+
+EncodeInitVbr Encoder() {
+    static EncodeInitVbr fn = [] {
+        void* lib = dlopen("libvorbisenc.so.2", RTLD_NOW);
+        return lib ? reinterpret_cast<EncodeInitVbr>(dlsym(lib, "vorbis_encode_init_vbr")) : nullptr;
+    }();
+    return fn;
+}
+
+void Pages(ogg_stream_state& os, std::string& out, bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
+        out.append(reinterpret_cast<const char*>(page.header), page.header_len);
+        out.append(reinterpret_cast<const char*>(page.body), page.body_len);
+    }
+}
+
+// Encodes frames of `channels` channels; sample(frame, channel) gives -1..1.
+template <typename F>
+std::string EncodeOgg(int channels, int rate, int frames, F sample) {
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (Encoder()(&vi, channels, rate, 0.4f) != 0) return {};
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_dsp_state vd;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block vb;
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 1);
+    std::string out;
+    ogg_packet h, hc, hb;
+    vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hb);
+    ogg_stream_packetin(&os, &h);
+    ogg_stream_packetin(&os, &hc);
+    ogg_stream_packetin(&os, &hb);
+    Pages(os, out, true);
+
+    for (int done = 0;;) {
+        const int n = std::min(1024, frames - done);
+        if (n > 0) {
+            float** buf = vorbis_analysis_buffer(&vd, n);
+            for (int i = 0; i < n; ++i)
+                for (int c = 0; c < channels; ++c) buf[c][i] = float(sample(done + i, c));
+            vorbis_analysis_wrote(&vd, n);
+            done += n;
+        } else {
+            vorbis_analysis_wrote(&vd, 0);
+        }
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet op;
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                Pages(os, out, false);
+            }
+        }
+        if (n <= 0) break;
+    }
+    Pages(os, out, true);
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
+    return out;
+}
+
+class AudioOgg : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!Encoder()) GTEST_SKIP() << "libvorbisenc is not installed";
+        pf::UseHeadless();
+    }
+    void TearDown() override { pf::ResetPlatform(); }
+    TempTree tree;
+};
+
+struct Levels {
+    int peakLeft = 0, peakRight = 0, crossingsLeft = 0;
+};
+
+Levels Measure(const std::vector<int16_t>& out) {
+    Levels l;
+    for (size_t i = 0; i + 1 < out.size(); i += 2) {
+        l.peakLeft = std::max(l.peakLeft, std::abs(int(out[i])));
+        l.peakRight = std::max(l.peakRight, std::abs(int(out[i + 1])));
+        if (i >= 2 && (out[i - 2] < 0) != (out[i] < 0)) ++l.crossingsLeft;
+    }
+    return l;
+}
+
+TEST_F(AudioOgg, MonoDecodesToItsLengthRateAndTone) {
+    // One second of a 441 Hz tone at half scale, 22050 Hz.
+    const std::string ogg =
+        EncodeOgg(1, 22050, 22050, [](int i, int) { return 0.5 * std::sin(2 * M_PI * 441 * i / 22050.0); });
+    ASSERT_FALSE(ogg.empty());
+    tree.Write("tone.ogg", ogg);
+    const int s = pf::LoadSound(tree.Path("tone.ogg"));
+    ASSERT_NE(s, 0);
+    EXPECT_EQ(pf::SoundSampleRate(s), 22050);
+    EXPECT_EQ(pf::SoundLength(s), 22050);
+    const int ch = pf::PlaySound(s);
+    std::vector<int16_t> out(2 * 44100);
+    pf::MixAudio(out.data(), 44100);
+    EXPECT_FALSE(pf::ChannelPlaying(ch));
+    const Levels l = Measure(out);
+    EXPECT_NEAR(l.peakLeft, 16384, 1600);
+    EXPECT_NEAR(l.peakRight, 16384, 1600);
+    EXPECT_NEAR(l.crossingsLeft, 882, 10);
+}
+
+TEST_F(AudioOgg, StereoKeepsItsSides) {
+    const std::string ogg = EncodeOgg(2, 44100, 8000, [](int i, int c) {
+        return c == 0 ? 0.5 * std::sin(2 * M_PI * 441 * i / 44100.0) : 0.0;
+    });
+    tree.Write("left.ogg", ogg);
+    const int s = pf::LoadSound(tree.Path("left.ogg"), pf::SOUND_LOOP);
+    ASSERT_NE(s, 0);
+    EXPECT_EQ(pf::SoundLength(s), 8000);
+    const int ch = pf::PlaySound(s);
+    std::vector<int16_t> out(2 * 8000);
+    pf::MixAudio(out.data(), 8000);
+    const Levels l = Measure(out);
+    EXPECT_NEAR(l.peakLeft, 16384, 1600);
+    EXPECT_LT(l.peakRight, 800);
+    EXPECT_TRUE(pf::ChannelPlaying(ch));  // looped
+}
+
+TEST_F(AudioOgg, BrokenStreamsGiveNoSound) {
+    const std::string ogg = EncodeOgg(1, 22050, 4000, [](int i, int) { return 0.25 * std::sin(i * 0.1); });
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"capture pattern only", "OggS"},
+        {"garbage after the capture pattern", "OggS" + std::string(200, '\x5a')},
+        {"headers cut short", ogg.substr(0, 60)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.Write("bad.ogg", c.bytes);
+        EXPECT_EQ(pf::LoadSound(tree.Path("bad.ogg")), 0);
+    }
+    // A stream cut in its audio loads no more than was there, and never crashes.
+    for (size_t cut = ogg.size() / 2; cut < ogg.size(); cut += ogg.size() / 7) {
+        tree.Write("cut.ogg", ogg.substr(0, cut));
+        const int s = pf::LoadSound(tree.Path("cut.ogg"));
+        if (s) {
+            EXPECT_LE(pf::SoundLength(s), 4000);
+        }
+    }
+}
+
+}  // namespace
