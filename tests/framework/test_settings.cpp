@@ -1,0 +1,268 @@
+// The settings file: reading over the defaults, writing, and the audio driver choice.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/globals.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/audio.h"
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::TempTree;
+
+const std::vector<std::string> kFourDrivers = {"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"};
+
+// A fresh data tree with the defaults in place and the log open.
+struct SettingsFixture : ::testing::Test {
+    TempTree tree;
+    void SetUp() override {
+        pf::UseHeadless();
+        hv::SetDataRoot(tree.Root());
+        std::filesystem::create_directories(tree.Path("Files"));
+        hv::SetDefaults();
+        hv::driverChosen = 0;
+        hv::AuxDrivers = kFourDrivers;
+        hv::GameName = "#117 : Hopvane 2010 edition";
+        hv::OpenLog();
+    }
+    void TearDown() override { hv::CloseLog(); }
+    // The log's lines after its eight header lines.
+    std::vector<std::string> LogBody() {
+        hv::CloseLog();
+        std::string text = tree.Read("Files/Debug.txt");
+        std::vector<std::string> lines;
+        size_t start = 0;
+        for (size_t p; (p = text.find("\r\n", start)) != std::string::npos; start = p + 2)
+            lines.push_back(text.substr(start, p - start));
+        EXPECT_EQ(start, text.size()) << "every log line ends with CR LF";
+        if (lines.size() >= 8) lines.erase(lines.begin(), lines.begin() + 8);
+        return lines;
+    }
+};
+
+std::string Crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\r\n";
+    return out;
+}
+
+// The file SaveIni writes with the defaults and the four drivers, driver index 2.
+std::vector<std::string> DefaultFileLines() {
+    return {"[Graphics]", "Fullscreen = False", "GFX Engine = OpenGL", "Width=1024", "Height=768", "", "[Audio]",
+            "Master = 50", "Sound = 50", "Music = 50", "AudioDriver = FreeAudio CoreAudio",
+            "; AudioDriver = OpenAL", "; AudioDriver = FreeAudio", "; AudioDriver = FreeAudio CoreAudio",
+            "; AudioDriver = Null", "", "[Controls]", "Key=0,38", "Key=3,37", "Key=5,39", "Key=8,40",
+            "Key=10,90", "Key=11,88", "Key=12,67", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68",
+            "Key=28,83", "Key=30,90", "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,82", "Jump Style = 1337"};
+}
+
+TEST_F(SettingsFixture, DefaultsWriteTheDocumentedFile) {
+    hv::Options[14] = 2;
+    hv::SaveIni();
+    EXPECT_EQ(tree.Read("Files/Setup.ini"), Crlf(DefaultFileLines()));
+    EXPECT_FALSE(tree.Exists("Files/Setup.ini.tmp"));
+}
+
+TEST_F(SettingsFixture, OddlyWrittenFileReadsAndWritesBackAsExpected) {
+    tree.Write("Files/Setup.ini",
+               "; a comment line\n"
+               "   fullscreen   =   on   \r\n"
+               "[Audio]\n"
+               "JMP=wimp\n"
+               "Master = -40\n"
+               "Sound = 250\n"
+               "Music=abc\n"
+               "ESS\n"
+               "gfxengine = dx9\n"
+               "Width = 1280 ; wide\n"
+               "HEIGHT=\t960\n"
+               "Key=0,87\n"       // slot 0 is read back
+               "Key=100,38\n"     // no such slot
+               "Key = -3 , 65\n"  // minus signs dropped
+               "Key=5,0\n"        // unbinds
+               "Key=12\n"         // slot and code alike
+               "Key=8,260\n"      // a code that can never be active
+               "Key=11,5\n"       // likewise
+               "Key=13,500\n"     // likewise
+               "Key=60,301,7\n"   // a joystick input; third field ignored
+               "Colour = blue\n"
+               "JUMPSTYLE = 1337\n"
+               "AudioDriver = freeaudio\n"  // case counts: no match
+               "Fullscreen = False\n");
+    hv::ReadIni();
+    EXPECT_EQ(hv::driverChosen, 1);
+    EXPECT_EQ(hv::Options[14], 0);
+    EXPECT_EQ(hv::Options[1], 1);
+    EXPECT_EQ(hv::Options[21], 1);
+    EXPECT_EQ(hv::Options[11], 40);
+    EXPECT_EQ(hv::Options[12], 100);
+    EXPECT_EQ(hv::Options[13], 0);
+    EXPECT_EQ(hv::Options[7], 1);
+    EXPECT_EQ(hv::Options[5], 1280);
+    EXPECT_EQ(hv::Options[6], 960);
+    hv::Options[3] = 0;  // the display set-up always goes back to OpenGL
+    hv::SaveIni();
+    EXPECT_EQ(tree.Read("Files/Setup.ini"),
+              Crlf({"[Graphics]", "Fullscreen = True", "GFX Engine = OpenGL", "Width=1280", "Height=960",
+                    "ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..", "",
+                    "[Audio]", "Master = 40", "Sound = 100", "Music = 0", "AudioDriver = OpenAL",
+                    "; AudioDriver = OpenAL", "; AudioDriver = FreeAudio", "; AudioDriver = FreeAudio CoreAudio",
+                    "; AudioDriver = Null", "", "[Controls]", "Key=0,87", "Key=3,65", "Key=8,40", "Key=10,90",
+                    "Key=11,88", "Key=12,12", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83",
+                    "Key=30,90", "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,82", "Key=60,301",
+                    "Jump Style = Wimp"}));
+    EXPECT_EQ(LogBody(), (std::vector<std::string>{"\tReading Setup File", "\tSetting to Fullscreen",
+                                                   "\tAssuming Emergency Slow System values.",
+                                                   "\tDirectX 9 Mode"}));
+}
+
+TEST_F(SettingsFixture, ChoiceValuesThatAreNotExactChangeNothing) {
+    tree.Write("Files/Setup.ini",
+               "Fullscreen = True ; yes\n"
+               "Jump  Style = Wimp\n"
+               "Jump Style = 1337\n"
+               "GFX Engine = OpenGL\n"
+               "Master = 40 = 50\n");
+    hv::ReadIni();
+    EXPECT_EQ(hv::Options[1], 0);
+    EXPECT_EQ(hv::Options[21], 0);
+    EXPECT_EQ(hv::Options[3], 0);
+    EXPECT_EQ(hv::Options[11], 40);
+    EXPECT_EQ(hv::driverChosen, 0);
+    EXPECT_EQ(LogBody(), std::vector<std::string>{"\tReading Setup File"});
+}
+
+TEST_F(SettingsFixture, AudioDriverLinesTheLastMatchWins) {
+    tree.Write("Files/Setup.ini", "AudioDriver = Null\nAudioDriver = FreeAudio\nAudioDriver = Nothing\n");
+    hv::ReadIni();
+    EXPECT_EQ(hv::driverChosen, 1);
+    EXPECT_EQ(hv::Options[14], 1);
+}
+
+TEST_F(SettingsFixture, LineEndingsCrInsideAndZeroBytes) {
+    tree.Write("Files/Setup.ini", std::string("Width=800\nHei\rght=600\nMaster=7\0Sound=9\n", 39) + "Music=3");
+    hv::ReadIni();
+    EXPECT_EQ(hv::Options[5], 800);
+    EXPECT_EQ(hv::Options[6], 600);
+    EXPECT_EQ(hv::Options[11], 7);
+    EXPECT_EQ(hv::Options[12], 9);
+    EXPECT_EQ(hv::Options[13], 3);
+}
+
+TEST_F(SettingsFixture, EmptyFileIsReadAndChangesNothing) {
+    tree.Write("Files/Setup.ini", "");
+    hv::ReadIni();
+    EXPECT_EQ(hv::driverChosen, 0);
+    EXPECT_EQ(hv::Options[5], 1024);
+    EXPECT_EQ(LogBody(), std::vector<std::string>{"\tReading Setup File"});
+}
+
+TEST_F(SettingsFixture, FolderNamedLikeTheFileCountsAsMissing) {
+    std::filesystem::create_directories(tree.Path("Files/Setup.ini"));
+    hv::ReadIni();
+    EXPECT_EQ(hv::driverChosen, 0);
+    EXPECT_EQ(hv::Options[5], 1024);
+    EXPECT_TRUE(LogBody().empty());
+}
+
+TEST_F(SettingsFixture, WritingReplacesTheFileAndTwoWritesMatch) {
+    tree.Write("Files/Setup.ini", "Width=1\nsomething long that must vanish\n");
+    hv::Options[14] = 2;
+    hv::SaveIni();
+    std::string first = tree.Read("Files/Setup.ini");
+    hv::SaveIni();
+    EXPECT_EQ(tree.Read("Files/Setup.ini"), first);
+    EXPECT_EQ(first, Crlf(DefaultFileLines()));
+}
+
+TEST_F(SettingsFixture, WrittenFileReadsBackToTheSameSettings) {
+    hv::Options[1] = 1;
+    hv::Options[5] = 1440;
+    hv::Options[6] = 900;
+    hv::Options[7] = 1;
+    hv::Options[11] = 10;
+    hv::Options[12] = 0;
+    hv::Options[13] = 100;
+    hv::Options[14] = 3;
+    hv::Options[21] = 1;
+    hv::KeyV[10] = 0;
+    hv::KeyV[0] = 302;
+    hv::KeyV[77] = 65;
+    int before[101];
+    std::copy(std::begin(hv::KeyV), std::end(hv::KeyV), before);
+    hv::SaveIni();
+    hv::SetDefaults();
+    hv::ReadIni();
+    EXPECT_EQ(hv::Options[1], 1);
+    EXPECT_EQ(hv::Options[5], 1440);
+    EXPECT_EQ(hv::Options[6], 900);
+    EXPECT_EQ(hv::Options[7], 1);
+    EXPECT_EQ(hv::Options[11], 10);
+    EXPECT_EQ(hv::Options[12], 0);
+    EXPECT_EQ(hv::Options[13], 100);
+    EXPECT_EQ(hv::Options[14], 3);
+    EXPECT_EQ(hv::Options[21], 1);
+    EXPECT_EQ(hv::driverChosen, 1);
+    // A binding cleared to 0 is not written, so it comes back as its default.
+    before[10] = 90;
+    for (int i = 0; i <= 100; ++i) EXPECT_EQ(hv::KeyV[i], before[i]) << "slot " << i;
+}
+
+TEST_F(SettingsFixture, WithoutFilesFolderNothingIsWritten) {
+    hv::CloseLog();
+    std::filesystem::remove_all(tree.Path("Files"));
+    hv::SaveIni();
+    EXPECT_FALSE(tree.Exists("Files"));
+}
+
+struct DriverCase {
+    std::vector<std::string> names;
+    int chosen;      // Options[14] afterwards
+    int flag;        // driverChosen afterwards
+};
+
+TEST_F(SettingsFixture, DefaultDriverRule) {
+    const DriverCase cases[] = {
+        {{"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"}, 2, 1},
+        {{"FreeAudio", "FreeAudio CoreAudio", "Null"}, 1, 1},
+        {{"FreeAudio", "OpenAL", "Null"}, 0, 1},
+        {{"OpenAL", "Null"}, 0, 1},
+        {{"Null"}, 0, 0},
+        {{"Null", "openal soft", "OpenAL Default"}, 1, 1},
+        {{"Null", "DirectSound", "FREE", "Fre"}, 2, 1},
+        {{"Null", "Direct", "Dir"}, 1, 1},
+    };
+    for (const DriverCase& c : cases) {
+        hv::AuxDrivers = c.names;
+        hv::Options[14] = 0;
+        hv::driverChosen = 0;
+        hv::ChooseAudioDriver();
+        EXPECT_EQ(hv::Options[14], c.chosen) << c.names[0] << " ... " << c.names.back();
+        EXPECT_EQ(hv::driverChosen, c.flag);
+    }
+}
+
+TEST_F(SettingsFixture, NamedDriverIsKeptAndTheLogSaysSoEveryTime) {
+    hv::AuxDrivers = pf::AudioDrivers();
+    hv::Options[14] = static_cast<int>(hv::AuxDrivers.size()) - 1;  // "Null"
+    hv::driverChosen = 1;
+    hv::ChooseAudioDriver();
+    EXPECT_EQ(hv::Options[14], static_cast<int>(hv::AuxDrivers.size()) - 1);
+    EXPECT_EQ(pf::CurrentAudioDriver(), "Null");
+    EXPECT_EQ(LogBody(), (std::vector<std::string>{"Setting Audio Driver", "Set Audio Driver", ""}));
+}
+
+TEST_F(SettingsFixture, DefaultChoiceSelectsTheMixer) {
+    hv::AuxDrivers = pf::AudioDrivers();
+    hv::ChooseAudioDriver();
+    ASSERT_GE(hv::Options[14], 0);
+    EXPECT_EQ(hv::AuxDrivers[static_cast<size_t>(hv::Options[14])], std::string(pf::kMixerDriverName) + " CoreAudio");
+    EXPECT_EQ(pf::CurrentAudioDriver(), std::string(pf::kMixerDriverName) + " CoreAudio");
+}
+
+}  // namespace
