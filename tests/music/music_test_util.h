@@ -81,4 +81,25 @@ inline Pick RefPick(int32_t seed, int songAt, int offset, int rules) {
     return p;
 }
 
+// A small rule file whose first pattern for seed 12345 is worked out by hand
+// in test_rules.cpp.
+inline const char* const kWorkedRules =
+    "; worked example\n"
+    "[Drums]\n"
+    "STRETCH = FALSE\n"
+    "\"1020\"\n"
+    "\"30405\"\n"
+    "[CHORDS]\n"
+    "\"qrtb\"\n"
+    "\"wwee\"\n"
+    "[BASS]\n"
+    "stretch double\n"
+    "\"qz\"\n"
+    "\"t\"\n"
+    "[MELODY]\n"
+    "Stretch=Random+\n"
+    "\"qwe r\"\n"
+    "[ACCOMPANY]\n"
+    "\"i9\"\n";
+
 }  // namespace music_test

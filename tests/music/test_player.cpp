@@ -289,6 +289,82 @@ TEST_F(MusicPlayer, RowsKeepTheirGridThroughPatternsAndStalls) {
     EXPECT_EQ(QVZM_RowAt, r);
 }
 
+// The hand-worked first pattern of seed 12345 (see test_rules.cpp), played:
+// kit 1 is muted but leads in from row 48 (the last chord), kit 2 plays
+// "1020", the bass "q" every 8 rows, the lead its line, each melodic note at
+// its ratio times the chord root of its quarter (q r t b); the accompaniment
+// stays muted all cycle.
+TEST_F(MusicPlayer, WorkedExamplePlaysRowByRow) {
+    WriteAllSamples();
+    QVZM_Load();
+    ASSERT_EQ(QVZM_PatternHave[1], 3);
+    ASSERT_EQ(QVZM_PatternHave[2], 2);
+    Rules(music_test::kWorkedRules);
+    QVZM_NewSong("Hopvane", 12345, 100);
+    const float q = 1.0f, w = 1.122f, e = 1.26f, r = 1.335f, t = 1.498f, b = 0.749f;
+    struct Note {
+        int row;
+        float rate;
+    };
+    const Note lead[] = {{0, q * q}, {4, w * q},  {8, e * q},  {16, r * r}, {20, q * r}, {24, w * r}, {28, e * r},
+                         {36, r * t}, {40, q * t}, {44, w * t}, {48, e * b}, {56, r * b}, {60, q * b}};
+    const Note bass[] = {{0, q}, {8, q}, {16, r}, {24, r}, {32, t}, {40, t}, {48, b}, {56, b}};
+    const Note kit1[] = {{49, 5}, {50, 3}, {52, 4}, {54, 5}, {55, 3}, {57, 4}, {59, 5}, {60, 3}, {62, 4}};
+    std::vector<std::vector<pf::SoundPlay>> rows;
+    while (rows.size() < 64) {
+        std::vector<pf::SoundPlay> p = Tick(1);
+        if (QVZM_RowAt == static_cast<int>(rows.size())) rows.push_back(p);
+    }
+    auto find = [&](int row, int sound) -> const pf::SoundPlay* {
+        for (const pf::SoundPlay& p : rows[static_cast<size_t>(row)])
+            if (p.sound == sound) return &p;
+        return nullptr;
+    };
+    size_t expected = 0;
+    for (const Note& n : lead) {
+        const pf::SoundPlay* p = find(n.row, QVZM_inst[32]);
+        ASSERT_NE(p, nullptr) << "lead row " << n.row;
+        EXPECT_FLOAT_EQ(p->rate, n.rate) << "lead row " << n.row;
+        EXPECT_FLOAT_EQ(p->pan, 0.0f);
+        ++expected;
+    }
+    for (const Note& n : bass) {
+        const pf::SoundPlay* p = find(n.row, QVZM_inst[22]);
+        ASSERT_NE(p, nullptr) << "bass row " << n.row;
+        EXPECT_FLOAT_EQ(p->rate, n.rate) << "bass row " << n.row;
+        EXPECT_FLOAT_EQ(p->pan, -0.3f);
+        ++expected;
+    }
+    for (const Note& n : kit1) {
+        const pf::SoundPlay* p = find(n.row, QVZM_inst[static_cast<int>(n.rate)]);
+        ASSERT_NE(p, nullptr) << "kit 1 row " << n.row;
+        EXPECT_FLOAT_EQ(p->pan, 0.3f);
+        ++expected;
+    }
+    for (int row = 0; row < 64; row += 2) {
+        const pf::SoundPlay* p = find(row, QVZM_inst[row % 4 == 0 ? 11 : 12]);
+        ASSERT_NE(p, nullptr) << "kit 2 row " << row;
+        EXPECT_FLOAT_EQ(p->pan, -0.3f);
+        EXPECT_FLOAT_EQ(p->rate, 1.0f);
+        ++expected;
+    }
+    size_t total = 0;
+    for (const auto& row : rows) total += row.size();
+    EXPECT_EQ(total, expected);  // nothing else: no accompaniment, no early kit 1
+
+    // Row 0 of the next pattern starts a new cycle with the drawn mutes
+    // 0 1 1 0 1: kit 1 and the lead play, kit 2 and the bass do not.
+    std::vector<pf::SoundPlay> next;
+    while (QVZM_RowAt != 0) next = Tick(1);
+    EXPECT_EQ(QVZM_SongAt, 1);
+    EXPECT_EQ((std::vector<int>(QVZM_Mute, QVZM_Mute + 5)), (std::vector<int>{0, 1, 1, 0, 1}));
+    for (const pf::SoundPlay& p : next) {
+        for (int n = 11; n <= 28; ++n) EXPECT_NE(p.sound, QVZM_inst[n]) << n;
+        for (int n = 41; n <= 48; ++n)
+            if (QVZM_inst[n]) EXPECT_NE(p.sound, QVZM_inst[n]) << n;
+    }
+}
+
 TEST_F(MusicPlayer, VolumeZeroStillStartsAndCutsNotes) {
     WriteAllSamples();
     QVZM_Load();

@@ -10,6 +10,7 @@ using namespace hv;
 using music_test::RefPick;
 using music_test::RefRng;
 using music_test::Wrap32;
+using music_test::kWorkedRules;
 
 namespace {
 
@@ -276,25 +277,6 @@ TEST_F(MusicRules, NoChordRulesMakesEveryPatternACycleStart) {
 //   bass: same draw as the chords, rule 1 "qz" stretched twice "q   z   ";
 //   melody: stretch draw 2 under RANDOM+, "qwe r" -> "q   w   e       r   ";
 //   accompaniment: no stretch line, "i9" -> "i 9 ".
-const char* const kWorkedRules =
-    "; worked example\n"
-    "[Drums]\n"
-    "STRETCH = FALSE\n"
-    "\"1020\"\n"
-    "\"30405\"\n"
-    "[CHORDS]\n"
-    "\"qrtb\"\n"
-    "\"wwee\"\n"
-    "[BASS]\n"
-    "stretch double\n"
-    "\"qz\"\n"
-    "\"t\"\n"
-    "[MELODY]\n"
-    "Stretch=Random+\n"
-    "\"qwe r\"\n"
-    "[ACCOMPANY]\n"
-    "\"i9\"\n";
-
 TEST_F(MusicRules, WorkedExampleFirstPattern) {
     Rules(kWorkedRules);
     QVZM_PatternHave[1] = 3;
