@@ -72,9 +72,10 @@ protected:
 
 TEST_F(MusicPlayer, LoadCountsToTheHighestNumberPresent) {
     WriteSamples({"d1-1", "d1-2", "d2-1", "d2-6", "bass1", "bass2", "bass5", "lead1", "accompany3"});
+    tree.Write("Files/117/music/lead2.wav", "not a sound");  // counts, but loads as none
     QVZM_Load();
     EXPECT_EQ(QVZM_PatternHave[1], 5);
-    EXPECT_EQ(QVZM_PatternHave[2], 1);
+    EXPECT_EQ(QVZM_PatternHave[2], 2);
     EXPECT_EQ(QVZM_PatternHave[3], 3);
     for (int i = 0; i < 50; ++i) {
         const bool present = i == 1 || i == 2 || i == 11 || i == 16 || i == 21 || i == 22 || i == 25 ||
@@ -147,6 +148,21 @@ TEST_F(MusicPlayer, EachTrackPlaysWithItsPanRateAndVolume) {
         EXPECT_EQ(plays[t].channel, Channel[t]) << "track " << t;
     }
     EXPECT_FLOAT_EQ(ChannelVol[4], 0.5f);
+}
+
+TEST_F(MusicPlayer, PanSetsTheSideTracksUntilTheNextSong) {
+    WriteAllSamples();
+    QVZM_Load();
+    Rules("[DRUMS]\nSTRETCH FALSE\n\"1\"\n[CHORDS]\n\"qqqq\"\n[BASS]\n\"q\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n");
+    QVZM_NewSong("Hopvane", 5, 100);
+    for (int t = 0; t < 5; ++t) QVZM_Mute[t] = 0;
+    QVZM_Pan(0.5f);
+    std::vector<pf::SoundPlay> p;
+    while (p.size() < 5) p = Tick(1);
+    const float pans[5] = {0.5f, -0.5f, -0.5f, 0.0f, 0.5f};
+    for (int t = 0; t < 5; ++t) EXPECT_FLOAT_EQ(p[t].pan, pans[t]) << t;
+    QVZM_NewSong("Hopvane", 5, 100);
+    EXPECT_FLOAT_EQ(QVZM_StereoSeperation, 0.3f);
 }
 
 TEST_F(MusicPlayer, RestsAndOddDrumValuesLeaveRingingNotesAlone) {
