@@ -445,6 +445,7 @@ void SetChannelPan(int channel, float pan) {
     if (Channel* c = FindChannel(s, channel)) c->pan = pan > -1 ? std::min(pan, 1.0f) : -1.0f;
 }
 
+// A rate of 0 or below holds the channel silently at its place (see StepOf).
 void SetChannelRate(int channel, float rate) {
     SelfClockTick();
     State& s = S();
