@@ -1,0 +1,291 @@
+// Whole runs: start-up, the settings file and the log they leave, the deadline, quit.
+#include <gtest/gtest.h>
+
+#include "framework/display.h"
+#include "framework/frame.h"
+#include "framework/globals.h"
+#include "framework/settings.h"
+#include "framework/startup.h"
+#include "platform/audio.h"
+#include "platform/graphics.h"
+#include "platform/system.h"
+#include "test_startup_support.h"
+
+namespace {
+
+using startuptest::Between;
+using startuptest::Find;
+using startuptest::Lines;
+using startuptest::RunFixture;
+
+std::vector<std::string> DriverLines(const std::string& chosen) {
+    std::vector<std::string> out = {"AudioDriver = " + chosen};
+    for (const std::string& n : pf::AudioDrivers()) out.push_back("; AudioDriver = " + n);
+    return out;
+}
+
+const std::string kMixerCore = std::string(pf::kMixerDriverName) + " CoreAudio";
+
+TEST_F(RunFixture, FirstRunWithoutSettingsQuitsOnEscAndLeavesFileAndLog) {
+    Start(1);
+    bool markerWhileLoading = false;
+    hv::hooks.loadGame = [&] {
+        markerWhileLoading = tree.Exists("Files/117/crash.dat");
+        hv::AimFor(60, 2);
+    };
+    EXPECT_EQ(hv::RunMain(), 0);
+    EXPECT_TRUE(quitWindowSeen);
+    EXPECT_EQ(quitTitle, "#117 : Hopvane 2010 edition");
+    EXPECT_TRUE(markerWhileLoading);
+    EXPECT_FALSE(tree.Exists("Files/117/crash.dat"));
+
+    std::vector<std::string> ini = {"[Graphics]", "Fullscreen = False", "GFX Engine = OpenGL", "Width=1024",
+                                    "Height=768", "", "[Audio]", "Master = 50", "Sound = 50", "Music = 50"};
+    for (const std::string& l : DriverLines(kMixerCore)) ini.push_back(l);
+    for (const char* l : {"", "[Controls]", "Key=0,38", "Key=3,37", "Key=5,39", "Key=8,40", "Key=10,90", "Key=11,88",
+                          "Key=12,67", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83", "Key=30,90",
+                          "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,82", "Jump Style = 1337"})
+        ini.push_back(l);
+    EXPECT_EQ(Lines(tree.Read("Files/Setup.ini")), ini);
+
+    const std::string rule = "-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+    std::vector<std::string> want = {"Marvolyn's Orrinworks Engine",
+                                     "----------------------------",
+                                     "Week #117",
+                                     "----------------------------",
+                                     "#117 : Hopvane 2010 edition",
+                                     "----------------------------",
+                                     "",
+                                     "Loading",
+                                     "Setting Audio Driver",
+                                     "Set Audio Driver",
+                                     "",
+                                     "\tRequested Resolution : 1024x768",
+                                     "\tSetup Loaded",
+                                     "",
+                                     "Grabbing Previous Scores",
+                                     "",
+                                     "",
+                                     rule,
+                                     "Applying Graphical Settings",
+                                     "\tUsing OpenGL Driver",
+                                     "\tResolution : 1024x768,0",
+                                     "",
+                                     "Loading : Common Objects",
+                                     "",
+                                     "Switching to Default Folder",
+                                     "",
+                                     "\tDefault Fonts",
+                                     "\tDefault Icons",
+                                     "\tLogos",
+                                     "\tBadgeGet",
+                                     "",
+                                     "Switching to Game Folder",
+                                     "",
+                                     "Loading Sound effects",
+                                     "Sounds loaded",
+                                     "",
+                                     "Starting Engine Test",
+                                     "Aiming for 60,2",
+                                     "Test Complete",
+                                     "",
+                                     "Engine Test Results",
+                                     "",
+                                     "\tMaximum Sprites Allowed for 60 Frames Per Second",
+                                     "\tMain sprites : 8000",
+                                     "\tGlowy Sprites : 8000",
+                                     "\tParticles : 4000",
+                                     "",
+                                     "",
+                                     rule,
+                                     "Finished Loading",
+                                     "Closing Up",
+                                     "",
+                                     "Bye!",
+                                     "",
+                                     "Play again, soon!!"};
+    EXPECT_EQ(Log(), want);
+    EXPECT_EQ(hv::DrawMax[1], 8000);
+    EXPECT_EQ(hv::DrawMax[3], 4000);
+    EXPECT_EQ(hv::UseFPS, 60);
+    EXPECT_EQ(pf::CurrentAudioDriver(), kMixerCore);
+}
+
+TEST_F(RunFixture, SlowSystemTurnsFrameSkippingOnAndTheFileKeepsIt) {
+    Start(100);
+    EXPECT_EQ(hv::RunMain(), 0);
+    std::vector<std::string> log = Log();
+    EXPECT_EQ(Between(log, "Engine Test Results", "Finished Loading"),
+              (std::vector<std::string>{"", "\tMaximum Sprites Allowed for 60 Frames Per Second", "\tMain sprites : 0",
+                                        "\tGlowy Sprites : 0", "\tParticles : 0", "",
+                                        "Settings Overwritten, Set to Default Lower Limits at 30fps.", "",
+                                        "-=-=-=-=-=-=-=-=-=-=-=-=-=-"}));
+    EXPECT_EQ(hv::DrawMax[1], 1000);
+    EXPECT_EQ(hv::DrawMax[2], 500);
+    EXPECT_EQ(hv::DrawMax[3], 250);
+    EXPECT_EQ(hv::UseFPS, 30);
+    std::vector<std::string> ini = Lines(tree.Read("Files/Setup.ini"));
+    EXPECT_EQ(Find(ini, "ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww.."), 5);
+}
+
+TEST_F(RunFixture, SettingsFileRoundTripsThroughARun) {
+    tree.Write("Files/Setup.ini",
+               "[Graphics]\n"
+               "  FULLSCREEN=true  \n"
+               "width= 1280\n"
+               "HeIgHt =720 ; HD\n"
+               "JMP=wimp\n"
+               "master=-70\n"
+               "Sound = 9999\n"
+               "music = 35\n"
+               "ess = 0\n"
+               "Key=0,87\n"
+               "Key=99,302\n"
+               "Key=100,65\n"
+               "Key=10,255\n"
+               "Key=11,9\n"
+               "Key=50,0\n"
+               "Speed = 11\n"
+               "AudioDriver = Null\n");
+    Start(1);
+    hv::hooks.loadGame = [] {};  // the game's assets: nothing, and no speed test
+    EXPECT_EQ(hv::RunMain(), 0);
+    std::vector<std::string> ini = {"[Graphics]",  "Fullscreen = True", "GFX Engine = OpenGL", "Width=1280",
+                                    "Height=720",  "ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..",
+                                    "",            "[Audio]",           "Master = 70",         "Sound = 100",
+                                    "Music = 35"};
+    for (const std::string& l : DriverLines("Null")) ini.push_back(l);
+    for (const char* l : {"", "[Controls]", "Key=0,87", "Key=3,37", "Key=5,39", "Key=8,40", "Key=10,90", "Key=11,88",
+                          "Key=12,67", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83", "Key=30,90",
+                          "Key=31,88", "Key=32,81", "Key=33,69", "Key=99,302", "Jump Style = Wimp"})
+        ini.push_back(l);
+    EXPECT_EQ(Lines(tree.Read("Files/Setup.ini")), ini);
+    std::vector<std::string> log = Log();
+    EXPECT_EQ(Between(log, "Loading", "Setting Audio Driver"),
+              (std::vector<std::string>{"\tReading Setup File", "\tSetting to Fullscreen",
+                                        "\tAssuming Emergency Slow System values."}));
+    EXPECT_NE(Find(log, "\tRequested Resolution : 1280x720"), -1);
+    EXPECT_NE(Find(log, "\tResolution : 1280x720,32"), -1);
+    EXPECT_NE(Find(log, "\tWidescreen mode!"), -1);
+    EXPECT_EQ(pf::CurrentAudioDriver(), "Null");
+}
+
+TEST_F(RunFixture, WindowCloseRequestOnTheTitleQuitsThroughTheQuitWindow) {
+    Start(1);
+    hv::hooks.loadGame = [] {};
+    titleInput = {{pf::InputKind::Quit}};
+    quitInput = {{pf::InputKind::MouseDown, 2}};
+    EXPECT_EQ(hv::RunMain(), 0);
+    EXPECT_TRUE(quitWindowSeen);
+    std::vector<std::string> log = Log();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), "Play again, soon!!");
+    EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
+}
+
+// Every kind of input the quit window waits for ends the run.
+TEST_F(RunFixture, QuitWindowEndsOnAnyInput) {
+    const std::vector<std::vector<pf::InputEvent>> inputs = {
+        {{pf::InputKind::KeyDown, pf::KEY_A}},
+        {{pf::InputKind::MouseDown, 1}},
+        {{pf::InputKind::MouseDown, 2}},
+        {{pf::InputKind::KeyDown, pf::KEY_LALT}, {pf::InputKind::KeyDown, pf::KEY_F4}},
+        {{pf::InputKind::Quit}},
+    };
+    for (const auto& input : inputs) {
+        titleFrame = -1;
+        quitWindowSeen = false;
+        titleInput = {{pf::InputKind::KeyDown, pf::KEY_ESCAPE}, {pf::InputKind::KeyUp, pf::KEY_ESCAPE}};
+        quitInput = input;
+        Start(1);
+        hv::hooks.loadGame = [] {};
+        EXPECT_EQ(hv::RunMain(), 0);
+        EXPECT_TRUE(quitWindowSeen);
+    }
+}
+
+TEST_F(RunFixture, TitleWaitsForTheDeadline) {
+    Start(1);
+    hv::hooks.loadGame = [] {};  // loading takes a few frames only
+    EXPECT_EQ(hv::RunMain(), 0);
+    // Nothing moves the headless clock before the deadline is taken, so it is 2500.
+    EXPECT_GE(titleClock, 2500);
+    EXPECT_LE(titleClock, 2510);
+}
+
+TEST_F(RunFixture, LongLoadingNeedsNoWait) {
+    Start(1);
+    int32_t after = 0;
+    hv::hooks.loadGame = [&] {
+        h->AdvanceClock(4000);
+        after = h->Clock();
+    };
+    EXPECT_EQ(hv::RunMain(), 0);
+    EXPECT_EQ(titleClock, after);
+}
+
+TEST_F(RunFixture, MissingFolderCreatedAndNothingWrittenOutsideTheTree) {
+    std::filesystem::remove_all(tree.Path("Files"));
+    Start(1);
+    hv::hooks.loadGame = [] {};
+    EXPECT_EQ(hv::RunMain(), 0);
+    EXPECT_TRUE(tree.Exists("Files/Debug.txt"));
+    EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
+    EXPECT_TRUE(std::filesystem::is_directory(tree.Path("Hopvane10_Levels")));
+    std::vector<std::string> top;
+    for (const auto& e : std::filesystem::directory_iterator(tree.Root())) top.push_back(e.path().filename().string());
+    std::sort(top.begin(), top.end());
+    EXPECT_EQ(top, (std::vector<std::string>{"Files", "Hopvane10_Levels"}));
+}
+
+TEST_F(RunFixture, ScoresAreReadAtSetUpAndWrittenBeforeEveryRereadAndAtQuit) {
+    Start(1);
+    std::vector<std::string> calls;
+    hv::hooks.loadGame = [] {};
+    hv::hooks.loadScores = [&] { calls.push_back("load"); };
+    hv::hooks.saveScores = [&] { calls.push_back("save"); };
+    hv::hooks.getLevs = [&] { calls.push_back("scan"); };
+    hv::hooks.titleLoop = [&] {
+        calls.push_back("title");
+        hv::ChangeRes();  // what the overlay's Apply does
+        titleFrame = h->Frames();
+        return hv::StubTitle();
+    };
+    EXPECT_EQ(hv::RunMain(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"load", "scan", "scan", "title", "save", "load", "save"}));
+    std::vector<std::string> log = Log();
+    int second = Find(log, "Applying Graphical Settings", static_cast<size_t>(Find(log, "Finished Loading")));
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(log[static_cast<size_t>(second) + 1], "\tChanged Graphics Mode ingame.");
+    EXPECT_EQ(Find(log, "\tChanged Graphics Mode ingame."), second + 1);
+}
+
+TEST(StartupTables, TitleCreditsAndBuiltInPacks) {
+    hv::MakeTitleAndCredits();
+    EXPECT_EQ(hv::GameName, "#117 : Hopvane 2010 edition");
+    EXPECT_EQ(hv::GameName.size(), 27u);
+    EXPECT_EQ(pf::GetAppTitle(), hv::GameName);
+    EXPECT_EQ(hv::credits, 28);
+    EXPECT_EQ(hv::Credit[0], "");
+    EXPECT_EQ(hv::Credit[1], "A Game by Marvolyn");
+    EXPECT_EQ(hv::Credit[20], "Original Levels designed by");
+    EXPECT_EQ(hv::Credit[22], "Marvolyn");
+    EXPECT_EQ(hv::Credit[27].rfind("and ", 0), 0u);
+    for (int i = 28; i < 100; ++i) EXPECT_EQ(hv::Credit[i], "") << i;
+    for (int i = 1; i <= 27; ++i) EXPECT_EQ(hv::Credit[i], startuptest::Lines(hv::Credit[i] + "\r\n")[0]);
+    EXPECT_EQ(hv::PreLevel[1], "Hopvane Tutorial");
+    for (int i = 1; i <= 18; ++i) {
+        EXPECT_FALSE(hv::PreLevel[i].empty());
+        EXPECT_FALSE(hv::PreAuth[i].empty());
+        for (int j = 1; j < i; ++j) EXPECT_NE(hv::PreLevel[i], hv::PreLevel[j]);
+    }
+    EXPECT_EQ(hv::PreLevel[0], "");
+    for (int i = 19; i < 30; ++i) EXPECT_EQ(hv::PreLevel[i], "");
+    EXPECT_EQ(hv::PreAuth[4], hv::PreAuth[13]);
+    EXPECT_EQ(hv::PreAuth[4], hv::PreAuth[18]);
+    // Calling it again does not append a second set of lines.
+    hv::MakeTitleAndCredits();
+    EXPECT_EQ(hv::credits, 28);
+}
+
+}  // namespace
