@@ -443,3 +443,35 @@ TEST_F(MusicRules, HooksReachTheEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped rule file: every section has rules, chord lines fill whole
+// patterns with real roots, and every step of the other lines is a sound or a
+// rest on purpose.
+TEST_F(MusicRules, ShippedRuleFileIsWellFormed) {
+    std::string text;
+    ASSERT_TRUE(pf::LoadText(std::string(HOPVANE_SOURCE_DIR) + "/data/music/Hopvane.ini", text));
+    Rules(text);
+    QVZM_NewSong("Hopvane", 1, 100);
+    for (int s = 0; s < 5; ++s) ASSERT_GE(QVZM_Many[s], 3) << "section " << s;
+    for (int k = 1; k <= QVZM_Many[0]; ++k) {
+        const std::string& rule = QVZM_Set[k];
+        EXPECT_FALSE(rule.empty());
+        for (char c : rule) EXPECT_TRUE(c == ' ' || (c >= '1' && c <= '8')) << "drum rule " << k << ": " << rule;
+    }
+    for (int k = 1; k <= QVZM_Many[1]; ++k) {
+        const std::string& rule = QVZM_Set[1000 + k];
+        EXPECT_TRUE(!rule.empty() && rule.size() % 4 == 0) << "chord rule " << k << ": " << rule;
+        for (char c : rule) EXPECT_GT(QVZM_NoteVal(std::string(1, c)), 0.0f) << "chord rule " << k << ": " << rule;
+    }
+    for (int s = 2; s <= 4; ++s)
+        for (int k = 1; k <= QVZM_Many[s]; ++k) {
+            const std::string& rule = QVZM_Set[s * 1000 + k];
+            EXPECT_FALSE(rule.empty());
+            for (char c : rule)
+                EXPECT_TRUE(c == ' ' || QVZM_NoteVal(std::string(1, c)) > 0.0f) << "section " << s << " rule " << k << ": " << rule;
+        }
+}
+
+}  // namespace
