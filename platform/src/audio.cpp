@@ -189,9 +189,10 @@ struct State {
     int64_t advanceRemainder = 0;  // MixerAdvance's leftover, in ms x kMixRate
 };
 
+// Never destroyed: a device thread may still pull the mixer while the process exits.
 State& S() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 Channel* FindChannel(State& s, int handle) {
