@@ -49,7 +49,7 @@ TEST_F(Input, TypedCharactersQueueAndFlush) {
     EXPECT_EQ(pf::GetChar(), 0);
     // The queue holds at most 256 characters.
     h->ScriptText(1, std::string(300, 'x'));
-    h->ScriptKey(1, pf::KEY_B, 5);
+    h->ScriptKey(1, (pf::KEY_A + 1), 5);
     h->Script(1, {pf::InputKind::MouseDown, 1});
     pf::Flip(0);
     int n = 0;
@@ -60,8 +60,8 @@ TEST_F(Input, TypedCharactersQueueAndFlush) {
     pf::Flip(0);
     pf::FlushKeys();
     EXPECT_EQ(pf::GetChar(), 0);
-    EXPECT_FALSE(pf::KeyDown(pf::KEY_B));
-    EXPECT_EQ(pf::KeyHit(pf::KEY_B), 0);
+    EXPECT_FALSE(pf::KeyDown((pf::KEY_A + 1)));
+    EXPECT_EQ(pf::KeyHit((pf::KEY_A + 1)), 0);
     EXPECT_TRUE(pf::MouseDown(1));
     EXPECT_EQ(pf::MouseHit(1), 1);
 }

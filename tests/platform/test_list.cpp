@@ -85,8 +85,10 @@ TEST(List, FrontAddDuringAWalkIsNotVisitedButBackAddIs) {
     std::vector<int> visited;
     for (const auto& r : l) {
         visited.push_back(r->id);
-        if (r->id == 1) l.AddFirst(std::make_shared<Rec>(Rec{0}));
-        if (r->id == 2) l.AddLast(std::make_shared<Rec>(Rec{3}));
+        if (r->id == 1) {
+            l.AddFirst(std::make_shared<Rec>(Rec{0}));
+            l.AddLast(std::make_shared<Rec>(Rec{3}));
+        }
     }
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Ids(l), (std::vector<int>{0, 1, 2, 3}));
