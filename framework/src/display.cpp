@@ -101,7 +101,11 @@ int ChangeRes() {
     const std::string marker = Paths.game + "crash.dat";
     int f = pf::WriteFile(marker);
     if (f != 0) pf::CloseFile(f);
-    pf::Graphics(MyScrw, MyScrh, depth, 60);
+    if (!pf::Graphics(MyScrw, MyScrh, depth, 60) && depth != 0) {
+        // The mode is listed but will not open (at 60 Hz, say): a window rather than no display.
+        AddComment("Can't set to fullscreen in this resolution.", 1);
+        pf::Graphics(MyScrw, MyScrh, 0, 60);
+    }
 
     Options[2] = 0;
     JScrw = 1280;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/frame.h"
 #include "framework/globals.h"
 #include "framework/startup.h"
 #include "platform/backend.h"
@@ -70,7 +71,10 @@ struct RunFixture : ::testing::Test {
         std::filesystem::create_directories(tree.Path("Files/Common"));
         hv::hooks = {};
     }
-    void TearDown() override { hv::hooks = {}; }
+    void TearDown() override {
+        hv::hooks = {};
+        hv::frameHooks = {};
+    }
 
     // flipMillis 1 makes every frame hold 60 fps (the whole speed test passes);
     // a large one makes the speed test fail at its first judged step.

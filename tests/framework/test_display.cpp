@@ -1,0 +1,254 @@
+// Display set-up: the mode list, the virtual screen, full screen depth, the marker
+// file, and the common assets it loads (splash, sound effect probe).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "framework/comments.h"
+#include "framework/display.h"
+#include "framework/globals.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/backend.h"
+#include "platform/files.h"
+#include "test_startup_support.h"
+
+namespace {
+
+using startuptest::Between;
+using startuptest::Lines;
+
+struct DisplayFixture : ::testing::Test {
+    testing_support::TempTree tree;
+    pf::Headless* h = nullptr;
+
+    void SetUp() override {
+        hv::SetDataRoot(tree.Root());
+        std::filesystem::create_directories(tree.Path("Files/117"));
+        std::filesystem::create_directories(tree.Path("Files/Common"));
+        Fresh({});
+    }
+    void TearDown() override {
+        hv::CloseLog();
+        hv::hooks = {};
+    }
+    // A new headless display with these modes (empty: the backend's list) and the
+    // state of a program that has not opened its display yet.
+    void Fresh(std::vector<pf::DisplayMode> modes) {
+        hv::CloseLog();
+        pf::HeadlessOptions o;
+        o.modes = std::move(modes);
+        h = &pf::UseHeadless(o);
+        hv::hooks = {};
+        hv::hooks.loadGame = [] {};
+        hv::SetDefaults();
+        hv::FirstRun = 0;
+        hv::MostResses = 0;
+        hv::MyScrw = 1024;
+        hv::MyScrh = 768;
+        hv::comments.Clear();
+        hv::OpenLog();
+    }
+    // The log lines written by display set-up before its asset loading.
+    std::vector<std::string> SetupLines() {
+        hv::CloseLog();
+        std::vector<std::string> log = Lines(tree.Read("Files/Debug.txt"));
+        hv::DebugFile = pf::OpenFile(tree.Path("Files/Debug.txt"));
+        if (hv::DebugFile) pf::SeekStream(hv::DebugFile, pf::StreamSize(hv::DebugFile));
+        return Between(log, "Applying Graphical Settings", "Loading : Common Objects");
+    }
+};
+
+struct ModeCase {
+    int w, h;            // requested
+    int openW, openH;    // opened
+    int jw, jh;          // virtual screen
+    int wide;            // Options[2]
+    const char* line;    // widescreen log line, or ""
+};
+
+TEST_F(DisplayFixture, RequestedModesGiveTheirVirtualScreens) {
+    const ModeCase cases[] = {
+        {1366, 768, 1366, 768, 1600, 900, 1, "\tWidescreen mode!"},
+        {1920, 1080, 1920, 1080, 1600, 900, 1, "\tWidescreen mode!"},
+        {1280, 720, 1280, 720, 1600, 900, 1, "\tWidescreen mode!"},
+        {1280, 800, 1280, 800, 1440, 900, 1, "\tWidescreen mode B (10:16)!"},
+        {1440, 900, 1440, 900, 1440, 900, 1, "\tWidescreen mode B (10:16)!"},
+        {1024, 768, 1024, 768, 1280, 960, 0, ""},
+        {800, 600, 800, 600, 1280, 960, 0, ""},
+        {640, 480, 640, 480, 1280, 960, 0, ""},
+        {1280, 1024, 1024, 768, 1280, 960, 0, ""},  // 5:4 is never listed
+        {1234, 567, 1024, 768, 1280, 960, 0, ""},   // no such mode
+    };
+    for (const ModeCase& c : cases) {
+        Fresh({});
+        hv::Options[5] = c.w;
+        hv::Options[6] = c.h;
+        hv::Options[3] = 2;
+        hv::ChangeRes();
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(h->width, c.openW);
+        EXPECT_EQ(h->height, c.openH);
+        EXPECT_EQ(h->depth, 0);
+        EXPECT_EQ(hv::Options[5], c.openW);
+        EXPECT_EQ(hv::Options[6], c.openH);
+        EXPECT_EQ(hv::MyScrw, c.openW);
+        EXPECT_EQ(hv::JScrw, c.jw);
+        EXPECT_EQ(hv::JScrh, c.jh);
+        EXPECT_EQ(hv::Options[2], c.wide);
+        EXPECT_EQ(hv::Options[3], 0);
+        if (c.openW != c.w) EXPECT_EQ(hv::Options[4], 0);
+        else EXPECT_EQ(hv::ResolutionW[hv::Options[4]], c.w);
+        std::vector<std::string> want = {"\tUsing OpenGL Driver", "\tResolution : " + std::to_string(c.openW) + "x" +
+                                                                    std::to_string(c.openH) + ",0"};
+        if (*c.line) want.push_back(c.line);
+        want.push_back("");
+        EXPECT_EQ(SetupLines(), want);
+        EXPECT_FALSE(tree.Exists("Files/117/crash.dat"));
+    }
+}
+
+TEST_F(DisplayFixture, ModeListKeepsUsableSizesOnceInListedOrder) {
+    Fresh({{1024, 768, 16, 60},
+           {1280, 1024, 32, 60},
+           {1366, 768, 32, 60},
+           {1024, 768, 32, 75},
+           {800, 600, 16, 60},
+           {1366, 768, 16, 60},
+           {1920, 1080, 32, 60},
+           {1000, 700, 32, 60}});
+    hv::Options[5] = 1920;
+    hv::Options[6] = 1080;
+    hv::ChangeRes();
+    ASSERT_EQ(hv::MostResses, 4);
+    const int w[] = {0, 1024, 1366, 800, 1920}, hh[] = {0, 768, 768, 600, 1080};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(hv::ResolutionW[i], w[i]);
+        EXPECT_EQ(hv::ResolutionH[i], hh[i]);
+    }
+    EXPECT_EQ(hv::Options[4], 4);
+}
+
+TEST_F(DisplayFixture, FullScreenTakesTheDeepestModeOrFallsBackToAWindow) {
+    struct Case {
+        std::vector<pf::DisplayMode> modes;
+        int depth;   // opened
+        int logged;  // in the resolution line
+        bool comment;
+    } cases[] = {
+        {{{1024, 768, 16, 60}, {1024, 768, 32, 60}}, 32, 32, false},
+        {{{1024, 768, 16, 60}, {1024, 768, 24, 60}}, 24, 24, false},
+        {{{1024, 768, 16, 60}, {800, 600, 32, 60}}, 16, 16, false},
+        {{{1024, 768, 16, 75}}, 0, 16, true},  // listed, but it will not open at 60 Hz
+        {{{800, 600, 32, 60}}, 0, 0, true},    // the fallback 1024 x 768 has no full-screen mode
+    };
+    for (const Case& c : cases) {
+        Fresh(c.modes);
+        hv::Options[1] = 1;
+        hv::ChangeRes();
+        EXPECT_EQ(h->depth, c.depth);
+        EXPECT_EQ(h->width, 1024);
+        EXPECT_EQ(SetupLines()[1], "\tResolution : 1024x768," + std::to_string(c.logged));
+        bool commented = false;
+        for (const auto& m : hv::comments)
+            if (m->txt == "Can't set to fullscreen in this resolution.") commented = true;
+        EXPECT_EQ(commented, c.comment);
+        EXPECT_EQ(hv::Options[1], 1);
+    }
+}
+
+TEST_F(DisplayFixture, MarkerExistsOnlyWhileLoading) {
+    bool during = false;
+    hv::hooks.loadGame = [&] { during = tree.Exists("Files/117/crash.dat"); };
+    hv::ChangeRes();
+    EXPECT_TRUE(during);
+    EXPECT_FALSE(tree.Exists("Files/117/crash.dat"));
+}
+
+TEST_F(DisplayFixture, LaterSetUpReopensKeepsTheModeAndShowsNoSplash) {
+    hv::Options[5] = 1280;
+    hv::Options[6] = 720;
+    hv::ChangeRes();
+    const int frames = h->Frames();
+    EXPECT_EQ(frames, 1);  // the splash
+    EXPECT_EQ(hv::FirstRun, 1);
+    hv::Options[5] = 1280;
+    hv::Options[6] = 1024;  // not listed: the mode in use stays
+    hv::ChangeRes();
+    EXPECT_EQ(h->Frames(), frames);
+    EXPECT_EQ(h->OpenCount(), 2);
+    EXPECT_EQ(h->width, 1280);
+    EXPECT_EQ(h->height, 720);
+    EXPECT_EQ(hv::Options[5], 1280);
+    EXPECT_EQ(hv::Options[6], 720);
+    hv::CloseLog();
+    std::vector<std::string> log = Lines(tree.Read("Files/Debug.txt"));
+    int changed = 0;
+    for (size_t i = 0; i < log.size(); ++i)
+        if (log[i] == "\tChanged Graphics Mode ingame.") {
+            ++changed;
+            EXPECT_EQ(log[i - 1], "Applying Graphical Settings");
+        }
+    EXPECT_EQ(changed, 1);
+}
+
+TEST_F(DisplayFixture, SplashDrawsTheDiagonalBands) {
+    hv::ChangeRes();  // 1024 x 768: virtual screen 1280 x 960
+    int rects = 0;
+    std::vector<pf::DrawCall> bands;
+    for (const pf::DrawCall& c : h->LastFrame())
+        if (c.kind == pf::DrawKind::Rect) bands.push_back(c);
+    ASSERT_EQ(bands.size(), 97u);
+    // k = 0 orange, 10 blue, 40 orange, 50 yellow; brightness rises by 1 a band and 2 after orange.
+    EXPECT_EQ(std::make_tuple(bands[0].r, bands[0].g, bands[0].b), std::make_tuple(26, 13, 0));
+    EXPECT_EQ(std::make_tuple(bands[1].r, bands[1].g, bands[1].b), std::make_tuple(0, 14, 29));
+    EXPECT_EQ(std::make_tuple(bands[4].r, bands[4].g, bands[4].b), std::make_tuple(32, 16, 0));
+    EXPECT_EQ(std::make_tuple(bands[5].r, bands[5].g, bands[5].b), std::make_tuple(35, 35, 0));
+    EXPECT_FLOAT_EQ(bands[0].rotation, -45);
+    EXPECT_FLOAT_EQ(bands[3].y, 90);
+    EXPECT_FLOAT_EQ(bands[3].w, 1280 + 1800);
+    (void)rects;
+}
+
+TEST_F(DisplayFixture, SoundEffectProbeLogsExactlyTheFilesThatExist) {
+    tree.Write("Files/117/001.wav", startuptest::TinyWav());
+    tree.Write("Files/117/150.wav", "not a sound");
+    tree.Write("Files/117/0150.wav", startuptest::TinyWav());
+    tree.Write("Files/117/201.wav", startuptest::TinyWav());
+    tree.Write("Files/117/20.wav", startuptest::TinyWav());
+    std::filesystem::create_directories(tree.Path("Files/117/007.wav"));
+    hv::ChangeRes();
+    hv::CloseLog();
+    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
+              (std::vector<std::string>{"\tSFX(1)", "\tSFX(7)", "\tSFX(150)"}));
+    const int first = hv::sfx[1];
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(hv::sfx[7], 0);
+    EXPECT_EQ(hv::sfx[150], 0);
+    EXPECT_EQ(hv::sfx[20], 0);
+
+    // A later set-up after the file went away keeps the sound loaded before.
+    std::filesystem::remove(tree.Path("Files/117/001.wav"));
+    hv::OpenLog();
+    hv::ChangeRes();
+    hv::CloseLog();
+    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
+              (std::vector<std::string>{"\tSFX(7)", "\tSFX(150)"}));
+    EXPECT_EQ(hv::sfx[1], first);
+}
+
+TEST_F(DisplayFixture, ChannelTablesResetAtEverySetUp) {
+    hv::Channel[3] = 77;
+    hv::Channel[256] = 5;
+    hv::Channel[257] = 9;
+    hv::ChannelVol[1] = 0.25f;
+    hv::ChannelVol[256] = 0.5f;
+    hv::ChangeRes();
+    EXPECT_EQ(hv::Channel[3], 0);
+    EXPECT_EQ(hv::Channel[256], 0);
+    EXPECT_EQ(hv::Channel[257], 9);
+    EXPECT_FLOAT_EQ(hv::ChannelVol[1], 1.0f);
+    EXPECT_FLOAT_EQ(hv::ChannelVol[256], 1.0f);
+}
+
+}  // namespace
