@@ -1,1 +1,8 @@
-int main() { return 0; }
+#include "framework/globals.h"
+#include "framework/startup.h"
+#include "platform/files.h"
+
+int main() {
+    hv::SetDataRoot(pf::AppDir());
+    return hv::RunMain();
+}
