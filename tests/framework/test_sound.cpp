@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
@@ -156,6 +158,41 @@ TEST_F(SoundTest, PlayMusicWithMusicMutedLeavesTheOldMusicAlone) {
     EXPECT_EQ(hv::MusicChannel, first);
     EXPECT_TRUE(pf::ChannelPlaying(first));
     EXPECT_EQ(h->SoundPlays().size(), plays);
+}
+
+// The loudest sample the mixer renders over a short stretch.
+int Loudest() {
+    int16_t buf[2 * 256];
+    pf::MixAudio(buf, 256);
+    int peak = 0;
+    for (int16_t v : buf) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    return peak;
+}
+
+TEST_F(SoundTest, FpsSetsTheTitleMusicVolumeEveryFrame) {
+    tree.Write("loud.wav", [] {
+        std::string w = Wav(22050 * 4);
+        for (size_t i = 44; i + 1 < w.size(); i += 2) {  // a steady level
+            w[i] = char(0x10);
+            w[i + 1] = char(0x27);
+        }
+        return w;
+    }());
+    int music = pf::LoadSound(tree.Path("loud.wav"));
+    ASSERT_NE(music, 0);
+    hv::Options[11] = 100;
+    hv::Options[13] = 25;
+    hv::PlayMusic(music);
+    hv::fps(60, 0, 0);
+    int quiet = Loudest();
+    ASSERT_GT(quiet, 0);
+    hv::Options[13] = 100;  // a slider change in the overlay
+    hv::fps(60, 0, 0);
+    EXPECT_NEAR(Loudest(), 4 * quiet, 4);
+    hv::Options[13] = 0;  // silenced, not stopped
+    hv::fps(60, 0, 0);
+    EXPECT_EQ(Loudest(), 0);
+    EXPECT_TRUE(pf::ChannelPlaying(hv::MusicChannel));
 }
 
 TEST_F(SoundTest, PlayMusicWithoutALoadedSoundLeavesMusicChannelAsItWas) {
