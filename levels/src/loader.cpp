@@ -159,7 +159,7 @@ void BuildFromEditor() {
                 if (code == TileBat) AddMover(MoverBat, mx, my, 1);
                 if (code == TileJack) AddMover(MoverJack, mx, my, 1);
             } else if (code >= TileFirstKey && code <= TileLastDoor) {
-                play = (code - TileFirstKey) % 2 == 0 ? PlayKey : PlayDoor;
+                play = (code - TileFirstKey) % 2 == 0 ? KeyTile : DoorTile;
                 t = -((code - TileFirstKey) / 2 + 1);
             }
             SetCell(Map, mx, my, play);

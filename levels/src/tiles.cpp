@@ -135,7 +135,7 @@ int GetASCII(const std::string& ch) {
         if (t.code == TileExit) {
             GetAsciiOut = -1;
         } else if (t.code >= TileFirstKey && t.code <= TileLastDoor) {
-            GetAsciiOut = (t.code - TileFirstKey) % 2 == 0 ? PlayKey : PlayDoor;
+            GetAsciiOut = (t.code - TileFirstKey) % 2 == 0 ? KeyTile : DoorTile;
             GetAsciiT = -((t.code - TileFirstKey) / 2 + 1);
         } else {
             GetAsciiOut = t.code;

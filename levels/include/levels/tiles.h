@@ -13,8 +13,8 @@ constexpr int TileJack = 93;
 constexpr int TileFirstKey = 241;  // 241, 243 .. 251 keys; 242 .. 252 doors
 constexpr int TileLastDoor = 252;
 // Play codes of keys and doors; their colour (-1..-6) goes into MapT.
-constexpr int PlayKey = 49;
-constexpr int PlayDoor = 50;
+constexpr int KeyTile = 49;
+constexpr int DoorTile = 50;
 
 // Fills the 71 file symbols of Bits; every call writes the same.
 int GetBits();
