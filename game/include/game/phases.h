@@ -1,0 +1,61 @@
+// The phases of a play frame, in the order PlayGame calls them, each with the
+// file that holds it.
+#pragma once
+
+namespace hv {
+
+struct yer;
+
+// view.cpp: zoom and camera easing, backdrop, stars, zoom target, clouds.
+float ZoomForLevel(int levelZoom);
+void EaseView();
+void DrawBackdrop();
+void MakeStars();
+void StarPass();
+void ChooseZoomTarget();
+void Clouds();
+
+// tile_draw.cpp: the tile draw sweep with the drop-in, the landing sound and the
+// door hand-over that closes it.
+void TileDrawPass();
+void LandingSound();
+void DoorHandOver();
+
+// tile_logic.cpp: the logic gate, the tile logic sweep and the code after it.
+void TileLogicPass();
+void TileLogicCell(int x, int y, int cell);
+void AfterTileLogic();
+
+// blocks.cpp: movable blocks and TNT, the last step of a logic sweep visit.
+void BlockStep(int x, int y, int cell);
+
+// player_control.cpp: the player phase; control and state choice.
+void PlayerPhase();
+void PlayerStart(yer& p);   // restart key and ride offset, before the player is drawn
+void DrawPlayer(yer& p);
+void SetCameraTarget(const yer& p);
+void PlayerControl(yer& p);
+
+// player_motion.cpp: the motion of the current state.
+void PlayerMotion(yer& p);
+
+// player_cells.cpp: what the player's cell and its neighbours do, pick-ups.
+void PlayerCells(yer& p);
+
+// play_loop.cpp: the level end and the end of a game.
+void LevelEnd();
+void EndBanner();
+
+// movers.cpp
+void MoverPhase();
+
+// effects.cpp
+void ParticlePhase();
+void FlamePhase();
+
+// hud.cpp: level intro, status bar and inventory, tutorial panel.
+void LevelIntro();
+void StatusBar();
+void TutorialPanel();
+
+}  // namespace hv

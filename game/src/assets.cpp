@@ -1,0 +1,64 @@
+// The game's own images, loaded at every display set-up.
+#include <string>
+
+#include "framework/display.h"
+#include "framework/globals.h"
+#include "framework/maps.h"
+#include "game/play.h"
+#include "levels/tiles.h"
+#include "platform/graphics.h"
+
+namespace hv {
+
+int sprites = 0, Ledgekid = 0, flame = 0, ball = 0, swirl = 0, strip = 0, starburst = 0, white = 0;
+int button = 0, recters = 0, arc = 0, LevelThumb = 0, hopvanelogo = 0, recterbig = 0, astar = 0;
+
+namespace {
+
+void Replace(int& handle, int fresh) {
+    if (handle != 0) pf::FreeImage(handle);
+    handle = fresh;
+}
+
+int Whole(const std::string& file, int flags) { return pf::LoadImage(Paths.game + file, flags); }
+
+int Sheet(const std::string& file, int w, int h, int frames, int flags) {
+    return pf::LoadAnimImage(Paths.game + file, w, h, 0, frames, flags);
+}
+
+}  // namespace
+
+void LoadGame() {
+    AimFor(60, 2);
+    if (hooks.musicLoad) hooks.musicLoad();
+
+    // Crisp sheets on a display of 1024 pixels and more, smoothed below.
+    const int smooth = pf::MASKEDIMAGE | pf::FILTEREDIMAGE;
+    const int d = MyScrw < 1024 ? smooth : pf::MASKEDIMAGE;
+
+    for (int n = 1; n <= 3; ++n) Replace(bg[n], Sheet("bg_" + std::to_string(n) + "-1.png", 64, 64, 256, d));
+    for (int n = 1; n <= 3; ++n) Replace(Back[n], Whole("back_" + std::to_string(n) + ".png", smooth));
+    Replace(sprites, Sheet("sprites.png", 64, 64, 64, d));
+    // The player's gfx keeps the earlier picture until the next level load, so
+    // the old player image stays alive.
+    Ledgekid = Sheet("ledgekid.png", 64, 64, 256, d);
+    Replace(flame, Sheet("flame.png", 64, 64, 16, d));
+    Replace(ball, Sheet("ball.png", 8, 8, 512, d));
+    Replace(swirl, Whole("swirly.png", smooth));
+    Replace(strip, Sheet("stripes.png", 512, 16, 4, smooth));
+    for (int n = 1; n <= 4; ++n) Replace(fluff[n], Whole("fluff" + std::to_string(n) + ".png", smooth));
+    Replace(starburst, Whole("starburst.png", smooth));
+    Replace(white, Whole("white.png", d));
+    Replace(button, Sheet("button.png", 64, 32, 2, smooth));
+    Replace(recters, Sheet("recteranges.png", 640, 64, 4, smooth));
+    Replace(arc, Sheet("arc.png", 32, 32, 128, smooth));
+    Replace(LevelThumb, pf::CreateImage(256, 256, 1, smooth | pf::DYNAMICIMAGE));
+    pf::MidHandleImage(LevelThumb);
+    Replace(hopvanelogo, Whole("logo.png", smooth));
+    Replace(recterbig, Whole("bigerange.png", smooth));
+    Replace(astar, Whole("star.png", smooth));
+
+    GetBits();
+}
+
+}  // namespace hv

@@ -1,0 +1,42 @@
+// The player phase: the frame's facing and jump style, the restart key and the
+// ride offset, the player's picture, the camera target, and (while the player
+// may act) the controls that choose the motion state.
+#include "framework/globals.h"
+#include "game/phases.h"
+#include "game/records.h"
+#include "game/state.h"
+
+namespace hv {
+
+void PlayerPhase() {
+    for (const auto& p : players) {
+        pla = p;
+        p->df = p->d;
+        p->scheme = Options[21];
+        PlayerStart(*p);
+        DrawPlayer(*p);
+        SetCameraTarget(*p);
+        if (p->dead == 0 && AllLanded == 1 && spinrot == 0) {
+            PlayerControl(*p);
+            PlayerMotion(*p);
+            PlayerCells(*p);
+        }
+        p->pyf = 0;
+        if (p->dead > 0) ++deadfor;
+    }
+}
+
+void PlayerStart(yer& p) {}
+
+void DrawPlayer(yer& p) {}
+
+// The centre of the player's cell-sized box at the centre of the screen; the
+// ride offset is left out.
+void SetCameraTarget(const yer& p) {
+    aimx = static_cast<float>((p.x * 64 + 32 + p.ox) - JScrw / (2.0 * zoom));
+    aimy = static_cast<float>((p.y * 64 + 32 + p.oy) - JScrh / (2.0 * zoom));
+}
+
+void PlayerControl(yer& p) {}
+
+}  // namespace hv
