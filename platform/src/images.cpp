@@ -88,25 +88,56 @@ struct Picture {
     std::vector<uint32_t> argb;
 };
 
+// Decodes to 8-bit RGBA exactly as the file holds its samples: palettes expanded,
+// 16-bit samples cut to 8, grey copied to all three channels; no gamma handling.
 bool ReadPng(const std::string& path, Picture& pic) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    // The file's own format tells whether it carries alpha (tRNS counts).
-    pic.hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-    image.format = PNG_FORMAT_RGBA;
-    if (image.width == 0 || image.height == 0 || image.width > 32768 || image.height > 32768) {
-        png_image_free(&image);
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    png_byte sig[8];
+    if (std::fread(sig, 1, 8, f) != 8 || png_sig_cmp(sig, 0, 8) != 0) {
+        std::fclose(f);
         return false;
     }
-    std::vector<png_byte> buf(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, buf.data(), 0, nullptr)) {
-        png_image_free(&image);
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        std::fclose(f);
         return false;
     }
-    pic.width = static_cast<int>(image.width);
-    pic.height = static_cast<int>(image.height);
+    std::vector<png_byte> buf;
+    std::vector<png_bytep> rows;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_sig_bytes(png, 8);
+    png_read_info(png, info);
+    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
+    int colorType = png_get_color_type(png, info);
+    bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+    if (w == 0 || h == 0 || w > 32768 || h > 32768) png_error(png, "size");
+    pic.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
+    if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) png_set_expand_gray_1_2_4_to_8(png);
+    if (trns) png_set_tRNS_to_alpha(png);
+    png_set_strip_16(png);
+    if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    if (!pic.hasAlpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "layout");
+    buf.resize(static_cast<size_t>(w) * h * 4);
+    rows.resize(h);
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &buf[static_cast<size_t>(y) * w * 4];
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    pic.width = static_cast<int>(w);
+    pic.height = static_cast<int>(h);
     pic.argb.resize(static_cast<size_t>(pic.width) * pic.height);
     for (size_t i = 0; i < pic.argb.size(); ++i) {
         const png_byte* p = &buf[i * 4];

@@ -100,6 +100,31 @@ TEST_F(Images, MaskClearsBlackOnlyInPicturesWithoutAlpha) {
     }
 }
 
+TEST_F(Images, GreyPicturesExpandToRgb) {
+    // Grey without alpha: masked black clears; grey with alpha keeps its alpha.
+    const png_byte grey[] = {0, 200};
+    const png_byte greyAlpha[] = {0, 255, 90, 60};
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = 2;
+    img.height = 1;
+    img.format = PNG_FORMAT_GRAY;
+    ASSERT_TRUE(png_image_write_to_file(&img, tree.Path("g.png").c_str(), 0, grey, 0, nullptr));
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    img.width = 2;
+    img.height = 1;
+    img.format = PNG_FORMAT_GA;
+    ASSERT_TRUE(png_image_write_to_file(&img, tree.Path("ga.png").c_str(), 0, greyAlpha, 0, nullptr));
+    int g = pf::LoadImage(tree.Path("g.png"), pf::MASKEDIMAGE);
+    EXPECT_EQ(pf::ReadPixel(g, 0, 0, 0), 0x00000000u);
+    EXPECT_EQ(pf::ReadPixel(g, 0, 1, 0), 0xffc8c8c8u);
+    int ga = pf::LoadImage(tree.Path("ga.png"), pf::MASKEDIMAGE);
+    EXPECT_EQ(pf::ReadPixel(ga, 0, 0, 0), 0xff000000u);
+    EXPECT_EQ(pf::ReadPixel(ga, 0, 1, 0), 0x3c5a5a5au);
+}
+
 TEST_F(Images, AnimCellsAreCutRowByRow) {
     // A 3 by 2 grid of 4 by 4 cells, cell n filled with colour n.
     const int cw = 4, ch = 4, across = 3, down = 2;
