@@ -422,7 +422,7 @@ void EngineLogo(cairo_t* cr) {
 
 void QuabbitLogo(cairo_t* cr) {
     // a round rabbit face with one ear flopped, over the community's name
-    cairo_translate(cr, 160, 110);
+    cairo_translate(cr, 160, 140);
     Col fur = Col::Hex(0xF4EEE4), ink(0.15, 0.1, 0.2);
     for (int s : {-1, 1}) {
         cairo_save(cr);
@@ -488,7 +488,7 @@ void MakeCommon(Out& out) {
         Save(out, s, out.common, "logo.png", 1);
     }
     {
-        Sheet s(320, 260, 1, 1);
+        Sheet s(320, 290, 1, 1);
         s.Draw(0, QuabbitLogo);
         Save(out, s, out.common, "Quabbit.png", 1);
     }

@@ -176,7 +176,7 @@ void Clouds(cairo_t* cr, int k) {
 
 void Backdrop(cairo_t* cr, int set) {
     Rng r(700 + set);
-    // a seamless pattern: every shape is also drawn shifted by the picture size
+    // a seamless pattern: flat ground, every shape also drawn shifted by the picture size
     auto wrap = [&](auto&& shape) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
@@ -186,9 +186,17 @@ void Backdrop(cairo_t* cr, int set) {
                 cairo_restore(cr);
             }
     };
+    // big soft patches of a second colour, wrapped like everything else
+    auto Haze = [&](const Col& c) {
+        for (int k = 0; k < 6; ++k) {
+            double x = r.Range(0, 512), y = r.Range(0, 512), rad = r.Range(90, 180);
+            wrap([&] { Glow(cr, x, y, rad, c.Alpha(0.7)); });
+        }
+    };
     if (set == 0) {  // meadow: a soft sky with rolling leaves
-        cairo_rectangle(cr, 0, 0, 512, 512);
-        FillVGrad(cr, 0, 512, Col::Hex(0x9FD8FF), Col::Hex(0xC8F0C0));
+        Set(cr, Col::Hex(0xA8DCF0));
+        cairo_paint(cr);
+        Haze(Col::Hex(0xC8F0C0));
         for (int k = 0; k < 40; ++k) {
             double x = r.Range(0, 512), y = r.Range(0, 512), s = r.Range(10, 26), a = r.Range(0, 6.28);
             Col c = Col::Hex(0x4FB84A).Light(r.Range(0, 0.4));
@@ -213,8 +221,9 @@ void Backdrop(cairo_t* cr, int set) {
             });
         }
     } else if (set == 1) {  // frost: crystals on deep blue
-        cairo_rectangle(cr, 0, 0, 512, 512);
-        FillVGrad(cr, 0, 512, Col::Hex(0x1E3A6E), Col::Hex(0x4A7ABF));
+        Set(cr, Col::Hex(0x2A4E8A));
+        cairo_paint(cr);
+        Haze(Col::Hex(0x4A7ABF));
         for (int k = 0; k < 36; ++k) {
             double x = r.Range(0, 512), y = r.Range(0, 512), s = r.Range(8, 28), a = r.Range(0, 1);
             wrap([&] {
@@ -237,8 +246,9 @@ void Backdrop(cairo_t* cr, int set) {
             });
         }
     } else {  // ember: gears turning in a warm haze
-        cairo_rectangle(cr, 0, 0, 512, 512);
-        FillVGrad(cr, 0, 512, Col::Hex(0x3A1418), Col::Hex(0x8A3A1C));
+        Set(cr, Col::Hex(0x5A2418));
+        cairo_paint(cr);
+        Haze(Col::Hex(0x8A3A1C));
         for (int k = 0; k < 14; ++k) {
             double x = r.Range(0, 512), y = r.Range(0, 512), s = r.Range(24, 60);
             int teeth = 8 + int(s / 8);

@@ -111,11 +111,16 @@ void DrawHead(cairo_t* cr, P2 c, const Pose& p, const Col& skin) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     } else {
-        // hair tuft peeking below the cap at the back
-        cairo_move_to(cr, -8, 1);
-        cairo_curve_to(cr, -4, 6, 4, 6, 8, 1);
+        // from behind: hair under the cap
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 10.3, 0.05 * kPi, 0.95 * kPi);
+        cairo_close_path(cr);
         Set(cr, Col::Hex(0x7A4A2A));
-        cairo_set_line_width(cr, 3);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 11.5, 0, kPi);
+        Set(cr, kInk);
+        cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
     // the vane on top of the cap
@@ -211,6 +216,10 @@ void DrawHead(cairo_t* cr, P2 c, const Pose& p, const Col& skin) {
 
 void DrawPose(cairo_t* cr, const Pose& p) {
     cairo_save(cr);
+    // the figure is built 64 px tall; shrink it about the feet so the vane fits
+    cairo_translate(cr, 32, 63);
+    cairo_scale(cr, 0.86, 0.86);
+    cairo_translate(cr, -32, -63);
     if (p.squashY != 1) {
         cairo_translate(cr, 32, 63);
         cairo_scale(cr, 1 + (1 - p.squashY) * 0.6, p.squashY);
@@ -236,9 +245,9 @@ void DrawPose(cairo_t* cr, const Pose& p) {
         shB = {shoulder.x - 7, shoulder.y};
         shF = {shoulder.x + 7, shoulder.y};
     }
-    DrawLimb(cr, shB, p.armB, 8.5, 8, 5, Shade(kHood, true, p.soot), skin.Dark(0.1), 3.2, false, side);
-    DrawLimb(cr, hpB, p.legB, 9.5, 9, 6, Shade(kPants, true, p.soot), Shade(kShoe, true, p.soot), 0, true, side);
-    if (front || back) DrawLimb(cr, hpF, p.legF, 9.5, 9, 6, pants, Shade(kShoe, false, p.soot), 0, true, side);
+    DrawLimb(cr, shB, p.armB, 9.5, 9, 6, Shade(kHood, true, p.soot), skin.Dark(0.1), 3.2, false, side);
+    DrawLimb(cr, hpB, p.legB, 9.5, 9, 7, Shade(kPants, true, p.soot), Shade(kShoe, true, p.soot), 0, true, side);
+    if (front || back) DrawLimb(cr, hpF, p.legF, 9.5, 9, 7, pants, Shade(kShoe, false, p.soot), 0, true, side);
     // torso: a rounded hoodie
     cairo_save(cr);
     cairo_translate(cr, (hip.x + neck.x) / 2, (hip.y + neck.y) / 2);
@@ -269,9 +278,9 @@ void DrawPose(cairo_t* cr, const Pose& p) {
     Set(cr, pants);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (!(front || back)) DrawLimb(cr, hpF, p.legF, 9.5, 9, 6, pants, Shade(kShoe, false, p.soot), 0, true, side);
+    if (!(front || back)) DrawLimb(cr, hpF, p.legF, 9.5, 9, 7, pants, Shade(kShoe, false, p.soot), 0, true, side);
     DrawHead(cr, head, p, skin);
-    DrawLimb(cr, shF, p.armF, 8.5, 8, 5, hood, skin, 3.2, false, side);
+    DrawLimb(cr, shF, p.armF, 9.5, 9, 6, hood, skin, 3.2, false, side);
     cairo_restore(cr);
 }
 
@@ -300,22 +309,20 @@ Pose Walk(int k) {
 }
 
 Pose Climb(int k) {
-    // seen from behind, reaching up hand over hand
+    // seen from behind, reaching up hand over hand (left arm is B, right is F)
     Pose p;
     p.face = 2;
     bool left = k % 2 == 0;
-    p.armB = {left ? 170.0 : 140.0, left ? 0.0 : 30.0};
-    p.armF = {left ? -140.0 : -170.0, left ? -30.0 : 0.0};
-    p.legB = {left ? -10.0 : 12.0, left ? -8.0 : 50.0};
-    p.legF = {left ? 12.0 : -10.0, left ? 50.0 : -8.0};
+    p.armB = left ? Limb2{-165, -5} : Limb2{-115, -45};
+    p.armF = left ? Limb2{115, 45} : Limb2{165, 5};
+    p.legB = left ? Limb2{-8, -4} : Limb2{-30, 55};
+    p.legF = left ? Limb2{30, -55} : Limb2{8, 4};
     p.hipY = 44 + (left ? 0.0 : -2.0);
     if (k == 2) {  // both hands up: also the zipline hold
-        p.armB = {165, 5};
-        p.armF = {-165, -5};
-        p.legB = {8, 30};
-        p.legF = {-8, 30};
-        p.face = 0.3;
-        p.mood = 4;
+        p.armB = {-162, -6};
+        p.armF = {162, 6};
+        p.legB = {-6, 2};
+        p.legF = {6, -2};
     }
     return p;
 }
@@ -354,7 +361,7 @@ Pose Pull(int k) {
 
 Pose HangVine() {
     Pose p;
-    p.hipY = 50;
+    p.hipY = 40;
     p.armF = {170, 0};
     p.armB = {-20, 15};
     p.legF = {10, 10};
@@ -380,11 +387,11 @@ Pose HangGrip(double face, int k) {
     // hanging from a grip above the cell, hands at the top edge
     Pose p;
     p.face = face;
-    p.hipY = 50;
-    p.armB = {172, 0};
-    p.armF = {-172, 0};
-    p.legB = {-3, 6};
-    p.legF = {6, 8};
+    p.hipY = 40;
+    p.armB = {178, 0};
+    p.armF = {166, 6};
+    p.legB = {-8, 30};
+    p.legF = {6, 22};
     if (k > 0) {  // hand over hand along the grip
         bool a = k % 2;
         p.armF = {a ? 145.0 : -172.0, a ? 25.0 : 0.0};
@@ -395,8 +402,8 @@ Pose HangGrip(double face, int k) {
         p.hipX = 32 + (k - 2) * 1.5;
     }
     if (std::fabs(face) < 0.3) {
-        p.armB = {150, 10};
-        p.armF = {-150, -10};
+        p.armB = {-160, -5};
+        p.armF = {160, 5};
     }
     return p;
 }
@@ -406,8 +413,8 @@ Pose Jump(int frame) {
     p.mood = 4;
     if (frame == 48) {  // springing off: stretched up
         p.face = 0;
-        p.armB = {155, 10};
-        p.armF = {-155, -10};
+        p.armB = {-155, -10};
+        p.armF = {155, 10};
         p.legB = {-4, 0};
         p.legF = {4, 0};
         p.hipY = 42;
@@ -452,8 +459,8 @@ Pose Jump(int frame) {
 Pose Cheer() {
     Pose p;
     p.face = 0;
-    p.armB = {140, 20};
-    p.armF = {-140, -20};
+    p.armB = {-140, -20};
+    p.armF = {140, 20};
     p.legB = {-12, 4};
     p.legF = {12, -4};
     p.mood = 2;
@@ -533,9 +540,10 @@ void DrawLedgekidFrame(cairo_t* cr, int frame) {
     }
     if (frame == 26) {  // spiked or hit: knocked flat on the back, stars overhead
         cairo_save(cr);
-        cairo_translate(cr, 32, 56);
+        // lying on the back along the floor, head to the left
+        cairo_translate(cr, 32, 54);
         cairo_rotate(cr, -kPi / 2);
-        cairo_translate(cr, -32, -46);
+        cairo_translate(cr, -32, -36);
         Pose p = Stand();
         p.face = 0;
         p.mood = 1;

@@ -363,17 +363,22 @@ void Zipline(cairo_t* cr, const Theme& t, bool rising) {
     cairo_restore(cr);
 }
 
-void Nozzle(cairo_t* cr, const Col& c, double y, double len, double r) {
-    // a barrel pointing right out of the block's face
-    RoundRect(cr, 64 - len, y - r, len + 4, 2 * r, 2);
-    FillVGrad(cr, y - r, y + r, c.Light(0.5), c.Dark(0.3), true);
+void Barrel(cairo_t* cr, const Theme& t, double y, double r) {
+    // a barrel along the block's face with a flared muzzle at the right edge
+    RoundRect(cr, 26, y - r, 30, 2 * r, 2);
+    FillVGrad(cr, y - r, y + r, t.metal.Light(0.5), t.metalDark, true);
+    Set(cr, kInk);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    RoundRect(cr, 52, y - r - 3, 10, 2 * r + 6, 2);
+    FillVGrad(cr, y - r - 3, y + r + 3, t.metal.Light(0.6), t.metalDark, true);
     Set(cr, kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     cairo_save(cr);
-    cairo_translate(cr, 61, y);
-    cairo_scale(cr, 0.45, 1);
-    Circle(cr, 0, 0, r - 1.5);
+    cairo_translate(cr, 60, y);
+    cairo_scale(cr, 0.4, 1);
+    Circle(cr, 0, 0, r);
     cairo_restore(cr);
     Set(cr, kInk);
     cairo_fill(cr);
@@ -386,32 +391,42 @@ void DartThrower(cairo_t* cr, const Theme& t, bool right, bool fast) {
         cairo_scale(cr, -1, 1);
     }
     WallFill(cr, t, 0, 0, 64, 64);
-    RoundRect(cr, 8, 12, 42, 40, 5);
-    FillVGrad(cr, 12, 52, t.metal.Light(0.3), t.metalDark, true);
+    RoundRect(cr, 4, 10, 30, 44, 5);
+    FillVGrad(cr, 10, 54, t.metal.Light(0.3), t.metalDark, true);
     Set(cr, kInk);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     if (fast) {
-        Nozzle(cr, t.metal, 24, 20, 5);
-        Nozzle(cr, t.metal, 40, 20, 5);
         for (int k = 0; k < 3; ++k) {  // hazard stripes: the quick one
-            cairo_move_to(cr, 12 + k * 10, 50);
-            cairo_line_to(cr, 18 + k * 10, 50);
-            cairo_line_to(cr, 24 + k * 10, 14);
-            cairo_line_to(cr, 18 + k * 10, 14);
+            cairo_move_to(cr, 6 + k * 10, 52);
+            cairo_line_to(cr, 11 + k * 10, 52);
+            cairo_line_to(cr, 17 + k * 10, 12);
+            cairo_line_to(cr, 12 + k * 10, 12);
             cairo_close_path(cr);
         }
-        Set(cr, Col::Hex(0xF2C230).Alpha(0.8));
+        Set(cr, Col::Hex(0xF2C230).Alpha(0.85));
         cairo_fill(cr);
-        Nozzle(cr, t.metal, 24, 20, 5);
-        Nozzle(cr, t.metal, 40, 20, 5);
+        Barrel(cr, t, 22, 5);
+        Barrel(cr, t, 42, 5);
     } else {
-        Nozzle(cr, t.metal, 32, 22, 7);
+        Barrel(cr, t, 32, 7);
     }
-    // a small dart tip peeks out of the slot
+    // a dart painted on the body shows which way it shoots
+    double y = fast ? 32 : 32;
+    cairo_move_to(cr, 9, y);
+    cairo_line_to(cr, 25, y);
+    Set(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 30, y);
+    cairo_line_to(cr, 22, y - 5);
+    cairo_line_to(cr, 22, y + 5);
+    cairo_close_path(cr);
     Set(cr, Col::Hex(0xE8333A));
-    Circle(cr, 20, 32, 5);
-    cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    Set(cr, kInk);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }
 
@@ -699,13 +714,13 @@ void Tnt(cairo_t* cr, int stage) {
     cairo_fill(cr);
     // fuse on the top edge, shorter at each stage, with a spark
     double len = 16 - stage * 4;
-    cairo_move_to(cr, 44, 4);
-    cairo_curve_to(cr, 48, -2, 52, 2, 44 + len * 0.7, 4 - len * 0.2);
+    cairo_move_to(cr, 40, 20);
+    cairo_curve_to(cr, 42, 14, 46, 14, 40 + len, 16 - len * 0.6);
     if (stage > 0) {
         Set(cr, kInk);
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
-        double sx = 44 + len * 0.7, sy = 4 - len * 0.2 + 2;
+        double sx = 40 + len, sy = 14 - len * 0.6;
         Glow(cr, sx, sy + 2, 8 + stage * 4, Col(1, 0.85, 0.3, 0.9));
         Set(cr, Col(1, 1, 0.8));
         Star(cr, sx, sy + 2, 2, 6 + stage, 6, stage * 15);
