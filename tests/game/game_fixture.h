@@ -1,0 +1,216 @@
+// Shared set-up of the gameplay tests: a headless platform, a temporary data tree
+// for fixture packs, the framework's state as start-up leaves it, stand-in images
+// and sounds, and the game's hooks.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/comments.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/globals.h"
+#include "framework/maps.h"
+#include "framework/sound.h"
+#include "game/map.h"
+#include "game/phases.h"
+#include "game/play.h"
+#include "game/records.h"
+#include "game/state.h"
+#include "levels/hooks.h"
+#include "levels/packing.h"
+#include "levels/packs.h"
+#include "levels/tiles.h"
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+namespace gametest {
+
+// A mono 16-bit WAV, enough for the sound layer to give a handle.
+inline std::string Wav(int samples) {
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)};
+    };
+    auto le16 = [](uint16_t v) { return std::string{char(v & 255), char(v >> 8 & 255)}; };
+    uint32_t data = static_cast<uint32_t>(samples) * 2;
+    std::string w = "RIFF" + le32(36 + data) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
+                    le32(44100) + le16(2) + le16(16) + "data" + le32(data);
+    for (int i = 0; i < samples; ++i) w += le16(static_cast<uint16_t>((i * 97) & 0x3fff));
+    return w;
+}
+
+// One level's rows (file cells) as the packed data line of a pack file.
+inline std::string PackedRows(const std::vector<std::string>& rows) {
+    size_t w = 0;
+    for (const auto& r : rows) w = std::max(w, r.size());
+    std::string text = std::to_string(rows.size() - 1) + "|" + std::to_string(w - 1) + "|";
+    for (const auto& r : rows) text += r + std::string(w - r.size(), '0');
+    return hv::QVZrunch(text);
+}
+
+struct FixtureLevel {
+    std::vector<std::string> rows;
+    int timer = 37171650;
+    int zoom = 1;
+};
+
+// A pack file of playable levels, lines ended with CR LF.
+inline std::string PackFile(const std::string& name, const std::vector<FixtureLevel>& levels) {
+    std::string s = "Name = " + name + "\r\nAuthor = Tests\r\n";
+    int n = 0;
+    for (const auto& l : levels) {
+        s += "[Level]\r\n\tName = Level " + std::to_string(++n) + "\r\n";
+        if (l.timer != 37171650) s += "\tTimer = " + std::to_string(l.timer) + "\r\n";
+        s += "\tZoom = " + std::to_string(l.zoom) + "\r\n\t[DataCMP]\r\n" + PackedRows(l.rows) + "\r\n\r\n";
+    }
+    return s;
+}
+
+struct ScoreCall {
+    hv::ScoreEntry entry;
+    int namesAsked = 0;  // name entries run before the record came
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    testing_support::TempTree tree;
+    pf::Headless* h = nullptr;
+    std::vector<ScoreCall> scores;
+    int namesAsked = 0;
+    int songs = 0;
+    int musicStops = 0;
+    int startPoint = 1;
+    int sndLanding = 0, sndDoor = 0;
+
+    void SetUp() override { Fresh(pf::HeadlessOptions{}); }
+
+    void Fresh(pf::HeadlessOptions opt) {
+        h = &pf::UseHeadless(std::move(opt));
+        using namespace hv;
+        std::fill(std::begin(Options), std::end(Options), 0);
+        Options[11] = Options[12] = Options[13] = 50;
+        std::fill(std::begin(KeyV), std::end(KeyV), 0);
+        const int keys[][2] = {{0, 38}, {3, 37}, {5, 39}, {8, 40}, {10, 90}, {11, 88}, {12, 67}, {13, 86}, {50, 82}};
+        for (const auto& k : keys) KeyV[k[0]] = k[1];
+        std::fill(std::begin(DrawMax), std::end(DrawMax), 0);
+        DrawMax[1] = DrawMax[2] = DrawMax[3] = 1000000;
+        std::fill(std::begin(DrawCount), std::end(DrawCount), 0);
+        std::fill(std::begin(sfx), std::end(sfx), 0);
+        std::fill(std::begin(Font), std::end(Font), 0);
+        MusicChannel = 0;
+        tune = 0;
+        InGame = EditMode = DidComplete = OptionScreen = SkipDraw = 0;
+        JScrw = MyScrw = 1280;
+        JScrh = MyScrh = 960;
+        UseFPS = 60;
+        comments.Clear();
+        scoreget.Clear();
+        scrx = scry = 0;
+        score = 0;
+        MyName = "Player";
+        frameHooks = FrameHooks{};
+        hooks = Hooks{};
+        LastFrame = pf::MilliSecs();
+
+        SetDataRoot(tree.Root());
+        InitMapTables();
+        GetBits();
+        packs.Clear();
+        playlevel.reset();
+        LevelZoom = 0;
+        LevelBGUse = 1;
+
+        pf::AutoMidHandle(true);
+        for (int n = 1; n <= 3; ++n) bg[n] = pf::CreateImage(64, 64, 256);
+        for (int n = 1; n <= 3; ++n) Back[n] = pf::CreateImage(512, 512);
+        swirl = pf::CreateImage(64, 64);
+        astar = pf::CreateImage(32, 32);
+        Ledgekid = pf::CreateImage(64, 64, 256);
+
+        tree.Write("Files/117/beep.wav", Wav(2205));
+        for (int id : {6, 7, 9, 10, 19}) sfx[id] = pf::LoadSound(tree.Path("Files/117/beep.wav"));
+        sndLanding = sfx[7];
+        sndDoor = sfx[10];
+
+        levelHooks = LevelHooks{};
+        gameHooks = GameHooks{};
+        InstallGameHooks();
+        levelHooks.newSong = [this](const std::string&, int, int) { ++songs; };
+        hooks.musicStop = [this] { ++musicStops; };
+        gameHooks.getPlayerName = [this] { ++namesAsked; };
+        gameHooks.addScore = [this](const ScoreEntry& e) { scores.push_back({e, namesAsked}); };
+        gameHooks.starterfor10 = [this] { return startPoint; };
+
+        players.Clear();
+        baddies.Clear();
+        particles.Clear();
+        flames.Clear();
+        stars.Clear();
+        pla.reset();
+        ResetForLevel();
+        ResetForGame();
+        zoom = 1;
+        aimx = aimy = 0;
+        MapW = MapH = 20;
+    }
+
+    void TearDown() override {
+        hv::levelHooks = hv::LevelHooks{};
+        hv::gameHooks = hv::GameHooks{};
+        hv::hooks = hv::Hooks{};
+        hv::playlevel.reset();
+        hv::packs.Clear();
+        hv::pla.reset();
+        hv::players.Clear();
+    }
+
+    // Writes the pack, scans the levels folder and chooses the pack.
+    void UsePack(const std::string& file, const std::vector<FixtureLevel>& levels) {
+        tree.Write("Hopvane10_Levels/" + file, PackFile("Fixture", levels));
+        hv::GetLevs();
+        for (const auto& p : hv::packs)
+            if (p->filename == file) hv::playlevel = p;
+        ASSERT_TRUE(hv::playlevel) << "pack not found";
+    }
+
+    // The one player record of a game, as PlayGame makes it.
+    void MakePlayer() {
+        hv::pla = std::make_shared<hv::yer>();
+        hv::pla->cont = 1;
+        hv::pla->lives = 3;
+        hv::players.AddLast(hv::pla);
+    }
+
+    int Plays(int sound) const {
+        int n = 0;
+        for (const auto& p : h->SoundPlays())
+            if (p.sound == sound) ++n;
+        return n;
+    }
+};
+
+// Image draws of one image in a list of draw calls.
+inline std::vector<pf::DrawCall> ImageDraws(const std::vector<pf::DrawCall>& calls, int image) {
+    std::vector<pf::DrawCall> out;
+    for (const auto& c : calls)
+        if (c.kind == pf::DrawKind::Image && c.image == image) out.push_back(c);
+    return out;
+}
+
+inline std::vector<pf::DrawCall> TextDraws(const std::vector<pf::DrawCall>& calls, const std::string& text) {
+    std::vector<pf::DrawCall> out;
+    for (const auto& c : calls)
+        if (c.kind == pf::DrawKind::Text && c.text == text) out.push_back(c);
+    return out;
+}
+
+// The top-left corner that drawimg was given (images carry mid handles).
+inline float Left(const pf::DrawCall& c) { return c.x - c.w * c.scaleX / 2; }
+inline float Top(const pf::DrawCall& c) { return c.y - c.h * c.scaleY / 2; }
+
+}  // namespace gametest
