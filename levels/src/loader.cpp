@@ -228,9 +228,12 @@ namespace {
 // measures: the longest row and the row count, or the stored largest indices.
 bool ReadEditorCells(const std::vector<std::string>& lines, int64_t at, lv::DataForm form, int* grid,
                      int& width, int& height) {
+    // EditorFromAscii for every byte at once: a whole level must load within a frame.
+    int codeOf[256];
+    for (int b = 0; b < 256; ++b) codeOf[b] = EditorFromAscii(std::string(1, static_cast<char>(b)));
     auto put = [&](int c, int r, char ch) {
         if (!InGrid(c, r)) return;
-        const int code = EditorFromAscii(std::string(1, ch));
+        const int code = codeOf[static_cast<unsigned char>(ch)];
         if (code == TileStart) {
             px = c + 1;
             py = r + 1;
