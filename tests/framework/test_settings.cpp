@@ -213,6 +213,19 @@ TEST_F(SettingsFixture, WrittenFileReadsBackToTheSameSettings) {
     for (int i = 0; i <= 100; ++i) EXPECT_EQ(hv::KeyV[i], before[i]) << "slot " << i;
 }
 
+TEST_F(SettingsFixture, LogWithoutAnOpenFileDropsLines) {
+    hv::CloseLog();
+    std::filesystem::remove(tree.Path("Files/Debug.txt"));
+    EXPECT_EQ(hv::Debug("lost"), 0);
+    hv::ReadIni();
+    EXPECT_FALSE(tree.Exists("Files/Debug.txt"));
+    // A log that cannot be created leaves the run unlogged rather than failing.
+    std::filesystem::create_directories(tree.Path("Files/Debug.txt"));
+    hv::OpenLog();
+    EXPECT_EQ(hv::DebugFile, 0);
+    EXPECT_EQ(hv::Debug("also lost"), 0);
+}
+
 TEST_F(SettingsFixture, WithoutFilesFolderNothingIsWritten) {
     hv::CloseLog();
     std::filesystem::remove_all(tree.Path("Files"));

@@ -204,6 +204,42 @@ TEST_F(RunFixture, QuitWindowEndsOnAnyInput) {
     }
 }
 
+TEST_F(RunFixture, QuitWindowShowsItsThanksOnDarkBlue) {
+    Start(1);
+    hv::hooks.loadGame = [] {};
+    EXPECT_EQ(hv::RunMain(), 0);
+    ASSERT_TRUE(quitWindowSeen);
+    EXPECT_TRUE(pointerShownAtQuit);
+    std::vector<const pf::DrawCall*> rects, texts;
+    for (const pf::DrawCall& c : quitFrame) {
+        if (c.kind == pf::DrawKind::Rect) rects.push_back(&c);
+        if (c.kind == pf::DrawKind::Text) texts.push_back(&c);
+    }
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(std::make_tuple(rects[0]->x, rects[0]->y, rects[0]->w, rects[0]->h), std::make_tuple(0.f, 0.f, 640.f, 480.f));
+    EXPECT_EQ(std::make_tuple(rects[0]->r, rects[0]->g, rects[0]->b), std::make_tuple(0, 0, 80));
+    const std::vector<std::string> want = {"Thanks for Playing",
+                                           "Send Feedback!",
+                                           "Thanks for Playing",
+                                           "Send Feedback!",
+                                           "This Game is Free",
+                                           "I do not ask for money.",
+                                           "I create these games for fun.",
+                                           "All I ask is that players send some feedback.",
+                                           "A comment, an email, a vote.",
+                                           "Do the right thing.",
+                                           "Support Homebrew games by",
+                                           "saying thanks to their developers."};
+    ASSERT_EQ(texts.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(texts[i]->text, want[i]);
+    // Black shadows two pixels right of and below the white titles.
+    EXPECT_EQ(std::make_tuple(texts[0]->r, texts[0]->x, texts[0]->y), std::make_tuple(0, 2.f, 222.f));
+    EXPECT_FLOAT_EQ(texts[0]->alpha, 0.8f);
+    EXPECT_EQ(std::make_tuple(texts[2]->r, texts[2]->x, texts[2]->y), std::make_tuple(255, 0.f, 220.f));
+    EXPECT_EQ(std::make_tuple(texts[11]->r, texts[11]->g, texts[11]->x, texts[11]->y),
+              std::make_tuple(180, 255, 270.f, 184.f));
+}
+
 TEST_F(RunFixture, TitleWaitsForTheDeadline) {
     Start(1);
     hv::hooks.loadGame = [] {};  // loading takes a few frames only

@@ -61,6 +61,8 @@ struct RunFixture : ::testing::Test {
     int32_t titleClock = -1;
     bool quitWindowSeen = false;
     std::string quitTitle;
+    std::vector<pf::DrawCall> quitFrame;  // what the quit window showed
+    bool pointerShownAtQuit = false;
     std::vector<pf::InputEvent> quitInput = {{pf::InputKind::KeyDown, pf::KEY_SPACE}};
     std::vector<pf::InputEvent> titleInput = {{pf::InputKind::KeyDown, pf::KEY_ESCAPE},
                                               {pf::InputKind::KeyUp, pf::KEY_ESCAPE}};
@@ -96,6 +98,8 @@ struct RunFixture : ::testing::Test {
             if (!quitWindowSeen && h->width == 640 && h->height == 480 && h->depth == 0) {
                 quitWindowSeen = true;
                 quitTitle = h->title;
+                quitFrame = h->LastFrame();
+                pointerShownAtQuit = h->pointer_;
                 for (const pf::InputEvent& ev : quitInput) h->Script(f, ev);
             }
             return f < 2000;  // a run that never reaches the quit window stops here
