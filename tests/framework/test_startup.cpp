@@ -274,6 +274,21 @@ TEST_F(RunFixture, MissingFolderCreatedAndNothingWrittenOutsideTheTree) {
     EXPECT_EQ(top, (std::vector<std::string>{"Files", "Hopvane10_Levels"}));
 }
 
+TEST_F(RunFixture, LevelsFolderThatCannotBeCreatedIsLoggedAndTheRunGoesOn) {
+    tree.Write("Hopvane10_Levels", "a file in the way");
+    Start(1);
+    int scans = 0;
+    hv::hooks.loadGame = [] {};
+    hv::hooks.getLevs = [&] { ++scans; };
+    EXPECT_EQ(hv::RunMain(), 0);
+    std::vector<std::string> log = Log();
+    int at = Find(log, "Finished Loading");
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(log[static_cast<size_t>(at) + 1], "\tCannot create " + hv::Paths.levels);
+    EXPECT_EQ(tree.Read("Hopvane10_Levels"), "a file in the way");
+    EXPECT_EQ(scans, 2);
+}
+
 TEST_F(RunFixture, ScoresAreReadAtSetUpAndWrittenBeforeEveryRereadAndAtQuit) {
     Start(1);
     std::vector<std::string> calls;
