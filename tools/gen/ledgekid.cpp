@@ -505,7 +505,7 @@ void Teleport(cairo_t* cr, int k) {
         cairo_clip(cr);
         cairo_translate(cr, dx, 0);
         cairo_set_source(cr, fig);
-        cairo_paint_with_alpha(cr, 0.85 - 0.15 * k);
+        cairo_paint_with_alpha(cr, 0.9 - 0.1 * k);
         cairo_restore(cr);
     }
     cairo_pattern_destroy(fig);

@@ -1268,7 +1268,12 @@ void DrawSphere(cairo_t* cr, bool mustCollect) {
     }
 }
 
+// Keys and doors are outlined in neutral black: the game tints them, so any
+// colour of their own would show through the tint.
+const Col kGreyInk(0.1, 0.1, 0.1);
+
 void DrawKey(cairo_t* cr, const Col& tint) {
+    const Col& kInk = kGreyInk;
     Col c = tint, d = tint.Dark(0.45);
     cairo_save(cr);
     cairo_translate(cr, 32, 32);
@@ -1303,6 +1308,7 @@ void DrawKey(cairo_t* cr, const Col& tint) {
 }
 
 void DrawDoor(cairo_t* cr, const Col& tint) {
+    const Col& kInk = kGreyInk;
     Col c = tint;
     RoundRect(cr, 3, 3, 58, 58, 5);
     FillVGrad(cr, 3, 61, c.Light(0.35), c.Dark(0.15), true);
