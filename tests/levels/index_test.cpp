@@ -226,3 +226,17 @@ TEST_F(Index, ChosenPackFollowsItsIdThroughARescan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PackRecord, CompareOrdersById) {
+    hv::ck a, b;
+    a.GameMode = 2;
+    b.GameMode = 5;
+    EXPECT_EQ(a.Compare(&a), 0);
+    EXPECT_EQ(a.Compare(&b), -3);
+    EXPECT_EQ(b.Compare(&a), 3);
+    EXPECT_EQ(a.Compare(nullptr), 1);
+}
+
+}  // namespace

@@ -156,6 +156,9 @@ TEST_F(Scan, HundredThirtyLevelsFillTablesUpTo119Only) {
         EXPECT_EQ(p->LevName[k], "") << k;
     }
     EXPECT_EQ(p->LevKey[0], 0);
+    EXPECT_EQ(p->LevNameAt(119), "L119");
+    for (int k : {0, 120, 125, 130, 131, -1, 100000}) EXPECT_EQ(p->LevNameAt(k), "") << k;
+    EXPECT_EQ(p->LevDescAt(130), "");
     EXPECT_EQ(p->MidPoint[1], 1);
     EXPECT_EQ(p->MidPoint[4], 1);
     EXPECT_EQ(p->MidPoint[2], 0);

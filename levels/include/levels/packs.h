@@ -35,8 +35,19 @@ struct ck {
     int TopLev = 0;    // levels completed
     int RealLevels = 0;
 
+    // Name and description of level k for a list of all levels: empty past the
+    // levels that the tables hold, so a long pack is never read out of bounds.
+    const std::string& LevNameAt(int k) const { return TextAt(LevName, k); }
+    const std::string& LevDescAt(int k) const { return TextAt(LevDesc, k); }
+
     // This pack's id minus the other's; 1 when there is no other pack.
     int Compare(const ck* other) const { return other ? GameMode - other->GameMode : 1; }
+
+private:
+    static const std::string& TextAt(const std::string (&table)[LevelTableSize], int k) {
+        static const std::string none;
+        return k >= 1 && k <= LevelTableMax ? table[k] : none;
+    }
 };
 
 extern pf::List<ck> packs;
