@@ -252,3 +252,62 @@ TEST_F(DisplayFixture, ChannelTablesResetAtEverySetUp) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SpeedCase {
+    int flipMillis;    // frame cost on the headless clock
+    int frameSkip;     // Options[7] before the test
+    int frames;        // frames the test shows
+    int budgets[3];    // DrawMax 1..3 afterwards
+    int useFps;
+    int frameSkipAfter;
+    std::vector<std::string> log;
+};
+
+TEST(SpeedTest, StepsBudgetsAndLog) {
+    const SpeedCase cases[] = {
+        {1, 0, 320, {8000, 8000, 4000}, 60, 0,
+         {"Starting Engine Test", "Aiming for 60,2", "Test Complete", "", "Engine Test Results", "",
+          "\tMaximum Sprites Allowed for 60 Frames Per Second", "\tMain sprites : 8000", "\tGlowy Sprites : 8000",
+          "\tParticles : 4000", "", ""}},
+        {100, 0, 16, {1000, 500, 250}, 30, 1,
+         {"Starting Engine Test", "Aiming for 60,2", "Test Complete", "", "Engine Test Results", "",
+          "\tMaximum Sprites Allowed for 60 Frames Per Second", "\tMain sprites : 0", "\tGlowy Sprites : 0",
+          "\tParticles : 0", "", "Settings Overwritten, Set to Default Lower Limits at 30fps.", ""}},
+        // Frame skipping already on: the target is 30 and the message comes even with no floor.
+        {1, 1, 320, {8000, 8000, 4000}, 30, 1,
+         {"Starting Engine Test", "Aiming for 30,2", "Test Complete", "", "Engine Test Results", "",
+          "\tMaximum Sprites Allowed for 30 Frames Per Second", "\tMain sprites : 8000", "\tGlowy Sprites : 8000",
+          "\tParticles : 4000", "", "Settings Overwritten, Set to Default Lower Limits at 30fps.", ""}},
+    };
+    for (const SpeedCase& c : cases) {
+        testing_support::TempTree tree;
+        hv::SetDataRoot(tree.Root());
+        std::filesystem::create_directories(tree.Path("Files"));
+        pf::HeadlessOptions o;
+        o.flipMillis = c.flipMillis;
+        pf::Headless& h = pf::UseHeadless(o);
+        hv::SetDefaults();
+        hv::Options[7] = c.frameSkip;
+        pf::Graphics(1024, 768, 0, 60);
+        hv::JScrw = 1280;
+        hv::JScrh = 960;
+        hv::OpenLog();
+        const int before = h.Frames();
+        hv::AimFor(60, 2);
+        hv::CloseLog();
+        SCOPED_TRACE("flip " + std::to_string(c.flipMillis) + " skip " + std::to_string(c.frameSkip));
+        // With frame skipping on only every other frame is shown.
+        EXPECT_EQ(h.Frames() - before, c.frameSkip ? c.frames / 2 : c.frames);
+        EXPECT_EQ(hv::DrawMax[1], c.budgets[0]);
+        EXPECT_EQ(hv::DrawMax[2], c.budgets[1]);
+        EXPECT_EQ(hv::DrawMax[3], c.budgets[2]);
+        EXPECT_EQ(hv::UseFPS, c.useFps);
+        EXPECT_EQ(hv::Options[7], c.frameSkipAfter);
+        std::vector<std::string> log = Lines(tree.Read("Files/Debug.txt"));
+        EXPECT_EQ(std::vector<std::string>(log.begin() + 8, log.end()), c.log);
+    }
+}
+
+}  // namespace
