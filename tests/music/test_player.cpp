@@ -228,7 +228,9 @@ TEST_F(MusicPlayer, LeadInPhasesFollowTheChordLength) {
         for (int r = 0; r < 64; ++r) {
             const std::vector<pf::SoundPlay> p = Tick(50);
             if (!p.empty() && first == 64) first = r;
-            if (r >= first) EXPECT_EQ(p.size(), 1u) << c.chord << " row " << r;
+            if (r >= first) {
+                EXPECT_EQ(p.size(), 1u) << c.chord << " row " << r;
+            }
         }
         EXPECT_EQ(first, c.firstRow) << c.chord << " pattern " << c.patternAt << " go " << c.go;
         QVZM_Stop();
@@ -377,7 +379,9 @@ TEST_F(MusicPlayer, WorkedExamplePlaysRowByRow) {
     for (const pf::SoundPlay& p : next) {
         for (int n = 11; n <= 28; ++n) EXPECT_NE(p.sound, QVZM_inst[n]) << n;
         for (int n = 41; n <= 48; ++n)
-            if (QVZM_inst[n]) EXPECT_NE(p.sound, QVZM_inst[n]) << n;
+            if (QVZM_inst[n]) {
+                EXPECT_NE(p.sound, QVZM_inst[n]) << n;
+            }
     }
 }
 
