@@ -218,7 +218,7 @@ int32_t PackChecksum(const std::string& path) {
     std::vector<std::string> lines;
     lv::ReadLines(path, lines);
     const int keep = TotLevs;
-    const int32_t sum = ScanPack(lv::Upper(path), lines)->Checksum;
+    const int32_t sum = ScanPack(path, lines)->Checksum;
     TotLevs = keep;
     return sum;
 }

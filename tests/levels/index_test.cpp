@@ -151,7 +151,7 @@ TEST_F(Index, TruncatedIndexStopsAtTheLastWholeRecord) {
         EXPECT_EQ(hv::packs.First()->TopLev, 2);
         EXPECT_EQ(IndexBytes(), whole);
     }
-    for (const std::string bytes : {std::string(), std::string("\r"), std::string("Al")}) {
+    for (const std::string& bytes : {std::string(), std::string("\r"), std::string("Al")}) {
         tree.Write("Hopvane10_Levels/Available Levels.dat", bytes);
         hv::GetLevs();
         EXPECT_EQ(hv::packs.First()->TopLev, 0);
