@@ -75,6 +75,7 @@ bool IsPackFile(const std::string& name) { return pf::FileType(Paths.levels + na
 
 std::string ResolvePack(const std::string& name) {
     // Bare names in the levels folder only: nothing may reach outside it.
+    if (Paths.levels.empty()) return "";
     if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos) return "";
     // The name as the scan listed it is opened as it stands, never re-cased.
     if (EndsInLev(name) && IsPackFile(name)) return name;
@@ -101,6 +102,7 @@ int64_t PutLine(int file, const std::string& text) {
 }
 
 bool ReplaceFile(const std::string& target, const std::function<int64_t(int file)>& write) {
+    if (Paths.levels.empty()) return false;
     const std::string tmp = Paths.levels + "tmp.tmp";
     const int f = pf::WriteFile(tmp);
     if (!f) return false;
