@@ -139,6 +139,35 @@ TEST_F(GlSmoke, BlendModesTintRotationAndText) {
     pf::Flip(0);
 }
 
+TEST_F(GlSmoke, AlphaWeightsLightButNotShadeAndSolidReplaces) {
+    int white = SolidImage(8, 8, 0xffffffffu);
+    int grey = SolidImage(8, 8, 0xff808080u);
+    int faint = SolidImage(8, 8, 0x40ff0000u);  // red at a quarter alpha
+    pf::SetClsColor(100, 100, 100);
+    pf::Cls();
+    Reset();
+    pf::SetBlend(pf::LIGHTBLEND);
+    pf::SetAlpha(0.5f);
+    pf::DrawImage(white, 10, 10);  // adds half of white
+    pf::SetBlend(pf::SHADEBLEND);
+    pf::SetAlpha(0.2f);
+    pf::DrawImage(grey, 30, 10);   // multiplies in full whatever the alpha
+    pf::SetBlend(pf::SOLIDBLEND);
+    pf::SetAlpha(1);
+    pf::DrawImage(faint, 50, 10);  // replaces: no blending
+    pf::SetBlend(pf::ALPHABLEND);
+    pf::DrawImage(faint, 70, 10);  // a quarter red over grey
+    pf::SetBlend(pf::ALPHABLEND);
+    pf::SetColor(0, 0, 255);
+    pf::DrawRect(90, 10, 8, 8);    // untextured shapes take the colour too
+    pf::Pixmap pm = pf::GrabPixmap(0, 0, kW, kH);
+    ExpectNear(At(pm, 13, 13), {228, 228, 228}, 3, "light weighted by alpha");
+    ExpectNear(At(pm, 33, 13), {50, 50, 50}, 3, "shade ignores alpha");
+    ExpectNear(At(pm, 53, 13), {255, 0, 0}, 2, "solid replaces");
+    ExpectNear(At(pm, 73, 13), {139, 75, 75}, 4, "alpha blends");
+    ExpectNear(At(pm, 93, 13), {0, 0, 255}, 2, "rect colour");
+}
+
 TEST_F(GlSmoke, ImagesAndFontsSurviveADisplayReopen) {
     int red = SolidImage(8, 8, 0xffff0000u);
     Reset();
