@@ -30,15 +30,21 @@ int main(int argc, char** argv) {
         }
     }
     auto t0 = std::chrono::steady_clock::now();
-    MakeFonts(out);
-    MakeCommon(out);
-    MakeTiles(out);
-    MakeLedgekid(out);
-    MakeSprites(out);
-    MakeInterface(out);
-    MakeSounds(out);
-    MakeMusicSamples(out);
+    std::string times;
+    const std::pair<const char*, void (*)(Out&)> parts[] = {
+        {"fonts", MakeFonts},         {"common", MakeCommon},       {"tiles", MakeTiles},
+        {"ledgekid", MakeLedgekid},   {"sprites", MakeSprites},     {"interface", MakeInterface},
+        {"sounds", MakeSounds},       {"samples", MakeMusicSamples},
+    };
+    for (const auto& [name, make] : parts) {
+        auto t = std::chrono::steady_clock::now();
+        make(out);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%s%s %.1f", times.empty() ? "" : ", ", name,
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+        times += buf;
+    }
     double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    std::printf("hopvane-gen: %d files in %.1f s\n", out.written, secs);
+    std::printf("hopvane-gen: %d files in %.1f s (%s)\n", out.written, secs, times.c_str());
     return out.ok ? 0 : 1;
 }

@@ -758,7 +758,13 @@ void TitleMusic(Out& out) {
     Finish(snare, 0.16);
     Finish(hat, 0.1);
     Finish(shaker, 0.08);
-    Buf bassS = Bass(1), padS = Accompany(1), bellS = Lead(3), pluckS = Lead(6), glockS = Accompany(5);
+    // the pad holds through each bar, so it gets a sample of its own length
+    Buf padS = Tone(bar + 0.6, [=](double) { return kRefHz; },
+                    [](double p) { return Saw(p) + Saw(p * 1.005) + Saw(p * 0.996); },
+                    [=](double t) { return std::min(1.0, t / 0.15) * std::min(1.0, (bar + 0.6 - t) / 0.5); });
+    LowPass(padS, 1200);
+    LowPass(padS, 1600);
+    Buf bassS = Bass(1), bellS = Lead(3), pluckS = Lead(6), glockS = Accompany(5);
     for (Buf* b : {&bassS, &padS, &bellS, &pluckS, &glockS}) Finish(*b);
     const int penta[10] = {0, 2, 4, 7, 9, 12, 14, 16, 19, 21};  // C major pentatonic from C4
     Rng r(2024);
@@ -802,7 +808,7 @@ void TitleMusic(Out& out) {
         bool minorChord = root == -3 || root == -8;
         // pad: root, third, fifth
         for (int iv : {0, minorChord ? 3 : 4, 7})
-            Place(L, R, Pitched(padS, std::pow(2.0, (root + iv) / 12.0), bar + 0.3), t0, outro ? 0.14 : 0.18,
+            Place(L, R, Pitched(padS, std::pow(2.0, (root + iv) / 12.0), bar + 0.5), t0, outro ? 0.12 : 0.15,
                   iv == 0 ? 0 : (iv == 7 ? 0.4 : -0.4));
         if (!intro) {  // bass on beats 1 and 3, a walk-up on 4
             for (int beatN : {0, 2, 3}) {

@@ -159,7 +159,7 @@ void Sheet::CopyCell(int from, int to) {
     cairo_surface_mark_dirty(surf_);
 }
 
-bool WritePNG(cairo_surface_t* surf, const std::string& path) {
+bool WritePNG(cairo_surface_t* surf, const std::string& path, int level) {
     cairo_surface_flush(surf);
     int w = cairo_image_surface_get_width(surf), h = cairo_image_surface_get_height(surf);
     int stride = cairo_image_surface_get_stride(surf);
@@ -196,7 +196,7 @@ bool WritePNG(cairo_surface_t* surf, const std::string& path) {
     png_init_io(png, f);
     png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 6);
+    png_set_compression_level(png, level);
     png_write_info(png, info);
     for (int y = 0; y < h; ++y) png_write_row(png, rgba.data() + size_t(y) * w * 4);
     png_write_end(png, nullptr);
@@ -252,7 +252,7 @@ bool WriteContactSheet(const Sheet& sheet, int frames, const std::string& title,
         cairo_show_text(cr, text.c_str());
     }
     cairo_destroy(cr);
-    bool ok = WritePNG(out, path);
+    bool ok = WritePNG(out, path, 1);
     cairo_surface_destroy(out);
     return ok;
 }

@@ -104,7 +104,8 @@ private:
 };
 
 // Writes a Cairo ARGB32 surface (premultiplied) as straight-alpha RGBA PNG.
-bool WritePNG(cairo_surface_t* surf, const std::string& path);
+// level is zlib's: review sheets use a fast one.
+bool WritePNG(cairo_surface_t* surf, const std::string& path, int level = 6);
 
 // Labels for a contact sheet: text under frame f, or empty for no label.
 using LabelFn = std::function<std::string(int frame)>;
