@@ -309,7 +309,7 @@ void MakeInterface(Out& out) {
     {
         Sheet s(32, 32, 16, 8);
         for (int g = 0; g < 128; ++g) s.Draw(g, [&](cairo_t* cr) { Gauge(cr, g); });
-        Save(out, s, out.game, "arc.png", 80);
+        Save(out, s, out.game, "arc.png", 128);
     }
     {
         Sheet s(600, 220, 1, 1);

@@ -245,7 +245,11 @@ void DrawPose(cairo_t* cr, const Pose& p) {
         shB = {shoulder.x - 7, shoulder.y};
         shF = {shoulder.x + 7, shoulder.y};
     }
-    DrawLimb(cr, shB, p.armB, 9.5, 9, 6, Shade(kHood, true, p.soot), skin.Dark(0.1), 3.2, false, side);
+    // a raised arm stretches, so hands overhead clear the big head
+    double stretchB = std::fabs(p.armB.upper) > 120 ? 1.3 : 1.0;
+    double stretchF = std::fabs(p.armF.upper) > 120 ? 1.3 : 1.0;
+    double armF1 = 9.5 * stretchF, armF2 = 9 * stretchF;
+    DrawLimb(cr, shB, p.armB, 9.5 * stretchB, 9 * stretchB, 6, Shade(kHood, true, p.soot), skin.Dark(0.1), 3.2, false, side);
     DrawLimb(cr, hpB, p.legB, 9.5, 9, 7, Shade(kPants, true, p.soot), Shade(kShoe, true, p.soot), 0, true, side);
     if (front || back) DrawLimb(cr, hpF, p.legF, 9.5, 9, 7, pants, Shade(kShoe, false, p.soot), 0, true, side);
     // torso: a rounded hoodie
@@ -280,7 +284,7 @@ void DrawPose(cairo_t* cr, const Pose& p) {
     cairo_restore(cr);
     if (!(front || back)) DrawLimb(cr, hpF, p.legF, 9.5, 9, 7, pants, Shade(kShoe, false, p.soot), 0, true, side);
     DrawHead(cr, head, p, skin);
-    DrawLimb(cr, shF, p.armF, 9.5, 9, 6, hood, skin, 3.2, false, side);
+    DrawLimb(cr, shF, p.armF, armF1, armF2, 6, hood, skin, 3.2, false, side);
     cairo_restore(cr);
 }
 
@@ -389,13 +393,13 @@ Pose HangGrip(double face, int k) {
     p.face = face;
     p.hipY = 40;
     p.armB = {178, 0};
-    p.armF = {166, 6};
+    p.armF = {148, 22};  // reaching ahead of the face, so the face shows
     p.legB = {-8, 30};
     p.legF = {6, 22};
     if (k > 0) {  // hand over hand along the grip
         bool a = k % 2;
-        p.armF = {a ? 145.0 : -172.0, a ? 25.0 : 0.0};
-        p.armB = {a ? 172.0 : 150.0, a ? 0.0 : 20.0};
+        p.armF = a ? Limb2{128, 38} : Limb2{150, 20};
+        p.armB = a ? Limb2{178, 0} : Limb2{160, 12};
         double s = (k - 2) * 12;
         p.legF = {s, 14};
         p.legB = {-s, 10};
@@ -575,7 +579,7 @@ void DrawLedgekidFrame(cairo_t* cr, int frame) {
 void MakeLedgekid(Out& out) {
     Sheet sheet(64, 64, 16, 16);
     for (int f = 0; f <= 73; ++f) sheet.Draw(f, [&](cairo_t* cr) { DrawLedgekidFrame(cr, f); });
-    Save(out, sheet, out.game, "ledgekid.png", 80);
+    Save(out, sheet, out.game, "ledgekid.png", 256);
 }
 
 }  // namespace hv::gen

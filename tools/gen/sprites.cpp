@@ -121,7 +121,7 @@ void MakeSprites(Out& out) {
         const double squash[6] = {0, 0.5, 1, 0.8, 0, 0.3};
         const double lift[6] = {0, 0, 0, 8, 14, 6};
         for (int k = 0; k < 6; ++k) s.Draw(24 + k, [&](cairo_t* cr) { DrawJack(cr, squash[k], lift[k]); });
-        Save(out, s, out.game, "sprites.png", 32);
+        Save(out, s, out.game, "sprites.png", 64);
     }
     {
         Sheet s(64, 64, 4, 4);
@@ -142,7 +142,7 @@ void MakeSprites(Out& out) {
         cairo_set_source_surface(cr, pics.Surface(), 0, 0);
         cairo_paint(cr);
         cairo_destroy(cr);
-        Save(out, cells, out.game, "ball.png", 384);
+        Save(out, cells, out.game, "ball.png", 512);
     }
     {
         Sheet s(64, 64, 1, 1);
