@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "levels/loader.h"
@@ -372,6 +373,14 @@ TEST_F(Loader, EditorReaderLoadsEitherForm) {
         EXPECT_EQ(hv::LevelEdName, "keep");
     }
     EXPECT_EQ(hv::GetLevel("nothing.lev", 1), -1);
+}
+
+TEST_F(Loader, EditorCameraSurvivesAZeroZoom) {
+    Pack("z.lev", Crlf({"[Level]", "\t[Data]", "\t0S"}));
+    zoom = 0.0f;
+    ASSERT_EQ(hv::GetLevel("z.lev", 1), 1);
+    EXPECT_TRUE(std::isfinite(cam[0]) && std::isfinite(cam[1]));
+    EXPECT_FLOAT_EQ(cam[0], 64 * 2 + 32 - 640);
 }
 
 TEST_F(Loader, EditorReaderIgnoresCellsBeyond250) {
