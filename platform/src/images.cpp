@@ -253,9 +253,13 @@ float ImageHandleY(int image) {
     return i ? i->handleY : 0;
 }
 
+// Opening the pixels for writing already counts as a change, so the next draw
+// shows them even if the unlock never comes.
 uint32_t* LockImage(int image, int frame) {
     ImageData* img = Frame(image, frame);
-    return img ? img->pixels[static_cast<size_t>(frame)].data() : nullptr;
+    if (!img) return nullptr;
+    Changed(image, img);
+    return img->pixels[static_cast<size_t>(frame)].data();
 }
 
 void UnlockImage(int image, int frame) {

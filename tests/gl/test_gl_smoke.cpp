@@ -209,6 +209,15 @@ TEST_F(GlSmoke, ChangedPixelsShowAfterUnlockAndGrabsAreRealPixels) {
     ExpectNear(At(pm, 1, 1), {255, 0, 0}, 2, "draw before the change keeps old pixels");
     ExpectNear(At(pm, 11, 1), {0, 255, 0}, 2, "draw after the change shows new pixels");
 
+    // Writes while locked show at the next draw even before the unlock.
+    px = pf::LockImage(img, 0);
+    for (int i = 0; i < 16; ++i) px[i] = 0xff0000ffu;
+    pf::DrawImage(img, 20, 0, 0);
+    pf::UnlockImage(img, 0);
+    pm = pf::GrabPixmap(0, 0, kW, kH);
+    ExpectNear(At(pm, 21, 1), {0, 0, 255}, 2, "draw while locked shows the written pixels");
+    ExpectNear(At(pm, 11, 1), {0, 255, 0}, 2, "earlier draw unchanged");
+
     // A grab copies real pixels one for one: 4 virtual pixels are 8 real ones.
     int snap = pf::CreateImage(16, 4, 1, 0);
     pf::GrabImage(snap, 0, 0, 0);
