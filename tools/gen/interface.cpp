@@ -176,7 +176,8 @@ void Clouds(cairo_t* cr, int k) {
 
 void Backdrop(cairo_t* cr, int set) {
     Rng r(700 + set);
-    // a seamless pattern: flat ground, every shape also drawn shifted by the picture size
+    // A seamless pattern: flat ground, every shape also drawn shifted by the
+    // picture size. Play shows it at alpha 0.1 over black, so it is bright.
     auto wrap = [&](auto&& shape) {
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy) {
@@ -221,9 +222,9 @@ void Backdrop(cairo_t* cr, int set) {
             });
         }
     } else if (set == 1) {  // frost: crystals on deep blue
-        Set(cr, Col::Hex(0x2A4E8A));
+        Set(cr, Col::Hex(0x6C9CE0));
         cairo_paint(cr);
-        Haze(Col::Hex(0x4A7ABF));
+        Haze(Col::Hex(0xA8D0FF));
         for (int k = 0; k < 36; ++k) {
             double x = r.Range(0, 512), y = r.Range(0, 512), s = r.Range(8, 28), a = r.Range(0, 1);
             wrap([&] {
@@ -246,9 +247,9 @@ void Backdrop(cairo_t* cr, int set) {
             });
         }
     } else {  // ember: gears turning in a warm haze
-        Set(cr, Col::Hex(0x5A2418));
+        Set(cr, Col::Hex(0xC0583A));
         cairo_paint(cr);
-        Haze(Col::Hex(0x8A3A1C));
+        Haze(Col::Hex(0xF09048));
         for (int k = 0; k < 14; ++k) {
             double x = r.Range(0, 512), y = r.Range(0, 512), s = r.Range(24, 60);
             int teeth = 8 + int(s / 8);
@@ -256,7 +257,7 @@ void Backdrop(cairo_t* cr, int set) {
                 Star(cr, x, y, s * 0.82, s, teeth, 0);
                 Circle(cr, x, y, s * 0.35);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                Set(cr, Col::Hex(0xD07030).Alpha(0.85));
+                Set(cr, Col::Hex(0xFFC060).Alpha(0.85));
                 cairo_fill(cr);
                 cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
             });
