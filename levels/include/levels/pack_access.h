@@ -1,0 +1,10 @@
+// The title screen's way to the level packs, and the high-score calls of the pack scan.
+#pragma once
+
+namespace hv {
+
+// Fills packAccess (framework/title.h) from packs, playlevel and TotLevs, and the
+// level hooks scoreIdsInUse, deleteScores and builtInName from the framework.
+void InstallPackAccess();
+
+}  // namespace hv
