@@ -261,6 +261,22 @@ TEST_F(Tree, BackdropsTileWithoutSeamsAndCloudsLeaveTheEdgesWhite) {
     }
 }
 
+TEST_F(Tree, TheThreeFacesLoadAtTheSizesTheGameUses) {
+    const std::pair<const char*, int> faces[] = {
+        {"VARaredIduviz.ttf", 14}, {"VARaredIduviz.ttf", 48}, {"Vanelight.ttf", 32},
+        {"Vanelight.ttf", 144},    {"Banneret Bold.ttf", 20}, {"Banneret Bold.ttf", 112},
+    };
+    for (const auto& [file, size] : faces) {
+        int font = pf::LoadImageFont(Common() + file, size, pf::SMOOTHFONT);
+        ASSERT_NE(font, 0) << file << " at " << size;
+        pf::SetImageFont(font);
+        // a real face: wider text is wider, and the height follows the size
+        EXPECT_GT(pf::TextWidth("Hopvane Hopvane"), pf::TextWidth("Hopvane")) << file;
+        EXPECT_GE(pf::TextHeight("Hg"), size * 3 / 4) << file << " at " << size;
+        EXPECT_LE(pf::TextHeight("Hg"), size * 2) << file << " at " << size;
+    }
+}
+
 // Sounds -----------------------------------------------------------------------------
 
 struct Wav {
