@@ -131,27 +131,45 @@ void Logo(cairo_t* cr, int w, int h) {
     Set(cr, Col(1, 1, 1, 0.6));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // the vane
-    double vx = x + e.width * 0.26, vy = y - e.height - 4;
-    cairo_move_to(cr, vx, vy + 26);
-    cairo_line_to(cr, vx, vy - 10);
+    // the vane stands on the "o", turning in the wind
+    cairo_text_extents_t eh, eo;
+    cairo_text_extents(cr, "H", &eh);
+    cairo_text_extents(cr, "o", &eo);
+    double vx = x + eh.x_advance + eo.x_bearing + eo.width / 2;
+    double oTop = y + eo.y_bearing;  // top of the "o"
+    double vy = oTop - 46;           // the vane's axis
+    cairo_move_to(cr, vx, oTop + 4);
+    cairo_line_to(cr, vx, vy - 4);
     Set(cr, kInk);
-    cairo_set_line_width(cr, 5);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke_preserve(cr);
+    Set(cr, Col::Hex(0xFFD040));
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_move_to(cr, vx - 34, vy - 10);
-    cairo_line_to(cr, vx + 24, vy - 10);
-    cairo_line_to(cr, vx + 14, vy - 20);
-    cairo_line_to(cr, vx + 40, vy - 10);
-    cairo_line_to(cr, vx + 14, vy);
-    cairo_line_to(cr, vx + 24, vy - 10);
-    cairo_move_to(cr, vx - 34, vy - 10);
-    cairo_line_to(cr, vx - 42, vy - 22);
-    cairo_line_to(cr, vx - 24, vy - 10);
-    cairo_line_to(cr, vx - 42, vy + 2);
+    // arrow head to the right, feathered tail to the left
+    cairo_move_to(cr, vx - 46, vy - 4);
+    cairo_line_to(cr, vx + 30, vy - 4);
+    cairo_line_to(cr, vx + 22, vy - 18);
+    cairo_line_to(cr, vx + 52, vy);
+    cairo_line_to(cr, vx + 22, vy + 18);
+    cairo_line_to(cr, vx + 30, vy + 4);
+    cairo_line_to(cr, vx - 46, vy + 4);
+    cairo_line_to(cr, vx - 60, vy + 20);
+    cairo_line_to(cr, vx - 52, vy);
+    cairo_line_to(cr, vx - 60, vy - 20);
     cairo_close_path(cr);
-    FillStroke(cr, Col::Hex(0x22B8A8), kInk, 3);
-    Circle(cr, vx, vy - 10, 5);
-    FillStroke(cr, Col::Hex(0xFFD040), kInk, 2);
+    cairo_path_t* vane = cairo_copy_path(cr);
+    Set(cr, kInk);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    FillVGrad(cr, vy - 20, vy + 20, Col::Hex(0x6AF0DC), Col::Hex(0x149080));
+    cairo_append_path(cr, vane);
+    cairo_path_destroy(vane);
+    Set(cr, Col(1, 1, 1, 0.5));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    Circle(cr, vx, vy, 7);
+    FillStroke(cr, Col::Hex(0xFFD040), kInk, 3);
 }
 
 void Clouds(cairo_t* cr, int k) {
