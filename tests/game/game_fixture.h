@@ -87,10 +87,24 @@ protected:
     int startPoint = 1;
     int sndLanding = 0, sndDoor = 0;
 
-    void SetUp() override { Fresh(pf::HeadlessOptions{}); }
+    void SetUp() override {
+        h = &pf::UseHeadless();
+        Init();
+    }
 
-    void Fresh(pf::HeadlessOptions opt) {
-        h = &pf::UseHeadless(std::move(opt));
+    // Plays on a backend of the test's own (installed fresh, with the platform reset).
+    template <class B>
+    B& UseBackend() {
+        auto b = std::make_unique<B>();
+        B& ref = *b;
+        pf::SetBackend(std::move(b));
+        pf::ResetPlatform();
+        h = &ref;
+        Init();
+        return ref;
+    }
+
+    void Init() {
         using namespace hv;
         std::fill(std::begin(Options), std::end(Options), 0);
         Options[11] = Options[12] = Options[13] = 50;

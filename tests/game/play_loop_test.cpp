@@ -1,0 +1,391 @@
+#include <cmath>
+#include <functional>
+
+#include "framework/log.h"
+#include "game_fixture.h"
+
+namespace {
+
+using gametest::FixtureLevel;
+using gametest::GameTest;
+using gametest::ImageDraws;
+using gametest::TextDraws;
+using namespace hv;
+
+// A room with the start at the left and the exit at the right.
+const std::vector<std::string> kRoom = {
+    "0000000",
+    "0S000X0",
+    "2222222",
+};
+
+// A headless backend on which the player lets go of Esc while the pause menu
+// waits for that without showing frames.
+class WaitingBackend : public pf::Headless {
+public:
+    int escReleases = 0;
+    int idleSleeps = 0;
+    void Sleep(int ms) override {
+        pf::Headless::Sleep(ms);
+        ++idleSleeps;
+    }
+    void Show(int sync) override {
+        idleSleeps = 0;
+        pf::Headless::Show(sync);
+    }
+    void PumpEvents(std::vector<pf::InputEvent>& out) override {
+        pf::Headless::PumpEvents(out);
+        if (idleSleeps > 40 && escReleases > 0) {
+            --escReleases;
+            idleSleeps = 0;
+            pf::InputEvent up{pf::InputKind::KeyUp};
+            up.code = 27;
+            out.push_back(up);
+        }
+    }
+};
+
+class PlayLoopTest : public GameTest {
+protected:
+    std::function<void(int frame)> each;  // runs after every shown frame
+    std::vector<pf::DrawCall> shownBeforeNames;  // the frame on screen when the name entry began
+    int frameLimit = 5000;
+
+    void Arm() {
+        h->onFrame = [this](int f) {
+            if (each) each(f);
+            return f < frameLimit;
+        };
+        gameHooks.getPlayerName = [this] {
+            ++namesAsked;
+            shownBeforeNames = h->LastFrame();
+        };
+    }
+    // Passes (counted from 1 after the load at the start) in which sound s started.
+    std::vector<int> SoundPasses(int s, int fromFrame = 0) const {
+        std::vector<int> out;
+        for (const auto& p : h->SoundPlays())
+            if (p.sound == s && p.frame >= fromFrame) out.push_back(p.frame - fromFrame + 1);
+        return out;
+    }
+    std::string IndexedTopLev(const std::string& file) {
+        packs.Clear();
+        playlevel.reset();
+        GetLevs();
+        for (const auto& p : packs)
+            if (p->filename == file) return std::to_string(p->TopLev);
+        return "none";
+    }
+};
+
+TEST_F(PlayLoopTest, ALevelDropsInWithItsLandingSoundsAndTheCameraEasesOntoTheStart) {
+    UsePack("one.lev", {{kRoom}});
+    Arm();
+    std::vector<float> camx;
+    std::vector<int> settled;
+    each = [&](int) {
+        camx.push_back(scrx);
+        settled.push_back(AllLanded);
+    };
+    frameLimit = 150;
+    EXPECT_THROW(PlayGame(), pf::HeadlessStop);
+    EXPECT_EQ(InGame, 1);
+    EXPECT_EQ(songs, 1);
+    const std::vector<int> want = {67, 69, 71, 73, 78, 83, 86};
+    EXPECT_EQ(SoundPasses(sndLanding), want);
+    ASSERT_GE(settled.size(), 90u);
+    EXPECT_EQ(settled[85], 0);  // pass 86
+    EXPECT_EQ(settled[86], 1);  // pass 87
+    // The level's start cell is file cell (1, 1), map cell (4, 4). The load puts
+    // the camera at its corner less half the screen; it glides to the player's centre.
+    const float start = 4 * 64 - 640;
+    EXPECT_FLOAT_EQ(camx[0], start);  // the first frame eases toward the load's own target
+    EXPECT_NEAR(camx[1], start + 32 / 6.0f, 1e-3);
+    EXPECT_NEAR(camx.back(), start + 32, 0.05);
+    EXPECT_FLOAT_EQ(aimx, start + 32);
+    EXPECT_EQ(zoom, 1.0f);
+    EXPECT_EQ(stars.Count(), 50);
+    EXPECT_EQ(players.Count(), 1);
+    EXPECT_EQ(pla->lives, 3);
+    EXPECT_EQ(pla->x, 4);
+    EXPECT_EQ(pla->y, 4);
+    EXPECT_EQ(LevelBGUse, 1);
+    // The intro counter ran to its end and the level clock counts from pass 121.
+    EXPECT_EQ(stripes, 120);
+    EXPECT_EQ(LevelStart, 150 - 120);
+}
+
+TEST_F(PlayLoopTest, QuitInThePauseMenuEndsTheGameAsGameOverWithAQuitRecord) {
+    auto& w = UseBackend<WaitingBackend>();
+    UsePack("quit.lev", {{kRoom}, {kRoom}});
+    const int id = playlevel->GameMode;
+    Arm();
+    score = 77;
+    w.Script(100, {pf::InputKind::KeyDown, 27});
+    w.escReleases = 1;
+    w.ScriptKey(103, 40);  // Down: "Quit"
+    w.ScriptKey(106, 32);  // Space confirms
+    std::vector<pf::DrawCall> lastPlay;
+    each = [&](int f) {
+        if (f <= 100) lastPlay = h->LastFrame();
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    EXPECT_EQ(InGame, 0);
+    EXPECT_EQ(play.EndCode, 99);
+    ASSERT_EQ(scores.size(), 1u);
+    const ScoreEntry& e = scores[0].entry;
+    EXPECT_EQ(scores[0].namesAsked, 1);  // the name entry ran before the record
+    EXPECT_EQ(e.Quit, 1);
+    EXPECT_EQ(e.GameMode, id);
+    EXPECT_EQ(e.Score, 0);  // a game starts from 0
+    EXPECT_EQ(e.Name, "Player");
+    EXPECT_EQ(musicStops, 1);
+    EXPECT_EQ(playlevel->TopLev, 0);  // the level being played does not count
+
+    // The banner: the last play frame, then 49 white, 25 dark and a red face.
+    const auto& banner = shownBeforeNames;
+    auto words = TextDraws(banner, "Game Over");
+    ASSERT_EQ(words.size(), 75u);
+    EXPECT_TRUE(TextDraws(banner, "Complete!").empty());
+    ASSERT_FALSE(banner.empty());
+    EXPECT_EQ(banner.front().kind, pf::DrawKind::Image);
+    EXPECT_FLOAT_EQ(banner.front().w, 1280);
+    EXPECT_FLOAT_EQ(banner.front().h, 960);
+    for (int i = 0; i < 49; ++i) EXPECT_EQ(words[i].r + words[i].g + words[i].b, 765) << i;
+    for (int i = 49; i < 74; ++i) EXPECT_EQ(words[i].r + words[i].g + words[i].b, 24) << i;
+    EXPECT_EQ(words[74].r, 255);
+    EXPECT_EQ(words[74].g, 0);
+}
+
+TEST_F(PlayLoopTest, TheLastLevelsExitCompletesThePackAndSavesItsProgress) {
+    UsePack("done.lev", {{kRoom, 600, 1}});
+    Arm();
+    std::vector<int64_t> scoreAt;
+    int exitFrame = 95;
+    int took = -1;
+    each = [&](int f) {
+        if (f == exitFrame) pla->dead = DeadExit;
+        if (f > exitFrame) scoreAt.push_back(score);
+        if (f == exitFrame + 1) took = LevelTook;
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    EXPECT_EQ(play.EndCode, 1);
+    // Exit before the intro ended: taken 0 frames, the whole par is the bonus.
+    EXPECT_EQ(took, 0);
+    ASSERT_GE(scoreAt.size(), 6u);
+    // 200 + 50 + 25 + 10 + 1 a frame while the remainder allows.
+    const std::vector<int64_t> counted = {286, 572, 598, 599, 600, 600};
+    EXPECT_EQ(std::vector<int64_t>(scoreAt.begin(), scoreAt.begin() + 6), counted);
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].entry.Score, 600);
+    EXPECT_EQ(scores[0].entry.Quit, 0);
+    EXPECT_EQ(playlevel->TopLev, 1);
+    EXPECT_EQ(TextDraws(shownBeforeNames, "Complete!").size(), 75u);
+    auto words = TextDraws(shownBeforeNames, "Complete!");
+    EXPECT_EQ(words.back().g, 255);  // yellow face
+    EXPECT_EQ(IndexedTopLev("done.lev"), "1");
+}
+
+TEST_F(PlayLoopTest, TheBonusPanelShowsTheFullBonusWhileTheScoreCountsUp) {
+    UsePack("bonus.lev", {{kRoom, 300, 1}, {kRoom}});
+    Arm();
+    std::vector<pf::DrawCall> firstPanel;
+    each = [&](int f) {
+        if (f == 95) pla->dead = DeadExit;
+        if (f == 97) firstPanel = h->LastFrame();
+    };
+    frameLimit = 300;
+    EXPECT_THROW(PlayGame(), pf::HeadlessStop);
+    EXPECT_EQ(TextDraws(firstPanel, "Speed Bonus").size(), 2u);
+    EXPECT_EQ(TextDraws(firstPanel, "300").size(), 2u);
+    EXPECT_EQ(TextDraws(firstPanel, "Score : 286").size(), 2u);
+    // The next level loaded after 120 frames of waiting.
+    EXPECT_EQ(play.CurLevel, 2);
+    EXPECT_EQ(songs, 2);
+    EXPECT_EQ(score, 300);
+    EXPECT_EQ(pla->dead, 0);
+}
+
+TEST_F(PlayLoopTest, ThreeSpareLivesThenTheFourthDeathIsGameOver) {
+    UsePack("lives.lev", {{kRoom}, {kRoom}});
+    Arm();
+    std::vector<int> lives;
+    int deaths = 0;
+    each = [&](int) {
+        if (pla->dead == 0 && AllLanded == 1) {
+            pla->dead = DeadHurt;
+            ++deaths;
+            lives.push_back(pla->lives);
+        }
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    EXPECT_EQ(deaths, 4);
+    EXPECT_EQ(lives, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(play.EndCode, 2);
+    EXPECT_EQ(songs, 4);  // the first load and three reloads
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].entry.Quit, 0);
+    EXPECT_EQ(TextDraws(shownBeforeNames, "Game Over").size(), 75u);
+    EXPECT_EQ(playlevel->TopLev, 0);
+}
+
+TEST_F(PlayLoopTest, AReloadThatFailsAfterADeathIsGameOverNotComplete) {
+    UsePack("gone.lev", {{kRoom}});
+    Arm();
+    each = [&](int f) {
+        if (f == 95) {
+            pla->dead = DeadCrushed;
+            pf::DeleteFile(tree.Path("Hopvane10_Levels/gone.lev"));
+        }
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    EXPECT_EQ(play.EndCode, 2);
+    EXPECT_EQ(TextDraws(shownBeforeNames, "Game Over").size(), 75u);
+}
+
+TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
+    UsePack("short.lev", {{kRoom}, {kRoom}});
+    startPoint = 2;  // level 4, which the pack does not have
+    Arm();
+    int shown = 0;
+    each = [&](int) { ++shown; };
+    OpenLog();
+    EXPECT_EQ(PlayGame(), 0);
+    CloseLog();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(InGame, 0);
+    EXPECT_TRUE(scores.empty());
+    EXPECT_EQ(namesAsked, 0);
+    EXPECT_EQ(playlevel->TopLev, 0);
+    EXPECT_EQ(musicStops, 1);
+    EXPECT_NE(tree.Read("Files/Debug.txt").find("Level 4 of \"short.lev\" could not be loaded"), std::string::npos);
+}
+
+TEST_F(PlayLoopTest, WithNoChosenPackNothingIsReadFromIt) {
+    Arm();
+    playlevel.reset();
+    EXPECT_EQ(PlayGame(), 0);
+    EXPECT_TRUE(scores.empty());
+}
+
+TEST_F(PlayLoopTest, StartingPointsPickTheirFirstLevel) {
+    std::vector<FixtureLevel> eight(8, FixtureLevel{kRoom});
+    UsePack("eight.lev", eight);
+    Arm();
+    frameLimit = 1;
+    for (auto [point, level] : {std::pair{1, 1}, {2, 4}, {3, 8}}) {
+        startPoint = point;
+        EXPECT_THROW(PlayGame(), pf::HeadlessStop);
+        EXPECT_EQ(play.CurLevel, level);
+        EXPECT_EQ(LevelBGUse, (level / 4) % 3 + 1);
+        h->onFrame = [&](int f) { return false; };
+    }
+}
+
+TEST_F(PlayLoopTest, ATestRunEndsAtTheExitWithDidCompleteAndNoRecord) {
+    EditMode = 1;
+    LevelEdZoom = 3;
+    LevelEdClock = NoTime;
+    LevEd[MapIndex(1, 1)] = TileStart;
+    LevEd[MapIndex(4, 1)] = TileExit;
+    for (int x = 0; x < 6; ++x) LevEd[MapIndex(x, 2)] = 2;
+    Arm();
+    int zoomFirst = 0;
+    each = [&](int f) {
+        if (f == 1) zoomFirst = zoom == 2.0f;
+        if (f == 95) pla->dead = DeadExit;
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    EditMode = 0;
+    EXPECT_EQ(zoomFirst, 1);
+    EXPECT_EQ(play.EndCode, 1);
+    EXPECT_EQ(DidComplete, 1);
+    EXPECT_EQ(LevelTook, 0);
+    EXPECT_EQ(songs, 1);
+    EXPECT_EQ(pla->lives, 3);
+    EXPECT_TRUE(scores.empty());
+    EXPECT_EQ(namesAsked, 0);
+    EXPECT_TRUE(TextDraws(h->LastFrame(), "Complete!").empty());
+    EXPECT_EQ(h->Frames(), 95 + 120);
+}
+
+TEST_F(PlayLoopTest, ATestRunEndsAfterADeathWithoutLosingALifeAndKeepsTheTileSetChosen) {
+    EditMode = 1;
+    LevEd[MapIndex(1, 1)] = TileStart;
+    Arm();
+    DidComplete = 1;
+    h->Script(10, {pf::InputKind::KeyDown, 114});  // F3
+    h->Script(12, {pf::InputKind::KeyUp, 114});
+    each = [&](int f) {
+        if (f == 100) pla->dead = DeadCrushed;
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    EditMode = 0;
+    EXPECT_EQ(play.EndCode, 2);
+    EXPECT_EQ(DidComplete, 0);
+    EXPECT_EQ(pla->lives, 3);
+    EXPECT_EQ(LevelBGUse, 3);
+    EXPECT_EQ(songs, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelEndTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        MakePlayer();
+        play = PlayLoop{};
+        play.CurLevel = 1;
+    }
+    std::vector<pf::DrawCall> Run() {
+        const size_t before = h->Pending().size();
+        LevelEnd();
+        return std::vector<pf::DrawCall>(h->Pending().begin() + static_cast<long>(before), h->Pending().end());
+    }
+};
+
+TEST_F(LevelEndTest, ExactlyAtParIsABonusOfZeroAndAFrameLaterNoBonus) {
+    struct Case {
+        int clock, start;
+        const char* title;
+        int bonus;
+    } cases[] = {{500, 500, "Speed Bonus", 0}, {500, 501, "No Speed Bonus", 0}, {0, 1, "No Speed Bonus", 0},
+                 {800, 500, "Speed Bonus", 300}, {NoTime, 900, nullptr, 0}};
+    for (const auto& c : cases) {
+        LevelClock = c.clock;
+        LevelStart = c.start;
+        LevelTook = NoTime;
+        pla->dead = DeadExit;
+        deadfor = 1;
+        score = 0;
+        auto d = Run();
+        EXPECT_EQ(LevelTook, c.start);
+        EXPECT_EQ(TextDraws(d, "Speed Bonus").size(), std::string(c.title ? c.title : "") == "Speed Bonus" ? 2u : 0u);
+        EXPECT_EQ(TextDraws(d, "No Speed Bonus").size(), std::string(c.title ? c.title : "") == "No Speed Bonus" ? 2u : 0u);
+        if (c.bonus > 0) {
+            EXPECT_EQ(TextDraws(d, std::to_string(c.bonus)).size(), 2u);
+        }
+        // A second frame keeps the time of the first.
+        LevelStart += 5;
+        Run();
+        EXPECT_EQ(LevelTook, c.start);
+    }
+}
+
+TEST_F(LevelEndTest, TheBonusSaturatesAtTheIntLimit) {
+    LevelClock = 1000000;
+    LevelStart = 0;
+    LevelTook = NoTime;
+    pla->dead = DeadExit;
+    score = INT32_MAX - 100;
+    deadfor = 119;
+    Run();
+    EXPECT_EQ(score, INT32_MAX);
+    EXPECT_EQ(play.bonusleft, 0);
+    EXPECT_EQ(play.EndCode, 0);
+}
+
+}  // namespace
