@@ -919,10 +919,10 @@ void Teleporter(cairo_t* cr, const Theme& t, int stage) {
 }
 
 void OneWay(cairo_t* cr, const Theme& t, int dir) {
+    // a solid glassy panel: play fades it to alpha 0.3 while it lets the player through
     RoundRect(cr, 3, 3, 58, 58, 6);
     Col c = Col::Hex(0x50D0A0).Mix(t.glow, 0.2);
-    Set(cr, c.Alpha(0.35));
-    cairo_fill_preserve(cr);
+    FillVGrad(cr, 3, 61, c.Light(0.2).Alpha(0.9), c.Dark(0.35).Alpha(0.9), true);
     Set(cr, c.Dark(0.3));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
