@@ -249,14 +249,14 @@ void DrawPose(cairo_t* cr, const Pose& p) {
     double stretchB = std::fabs(p.armB.upper) > 120 ? 1.3 : 1.0;
     double stretchF = std::fabs(p.armF.upper) > 120 ? 1.3 : 1.0;
     double armF1 = 9.5 * stretchF, armF2 = 9 * stretchF;
-    DrawLimb(cr, shB, p.armB, 9.5 * stretchB, 9 * stretchB, 6, Shade(kHood, true, p.soot), skin.Dark(0.1), 3.2, false, side);
-    DrawLimb(cr, hpB, p.legB, 9.5, 9, 7, Shade(kPants, true, p.soot), Shade(kShoe, true, p.soot), 0, true, side);
-    if (front || back) DrawLimb(cr, hpF, p.legF, 9.5, 9, 7, pants, Shade(kShoe, false, p.soot), 0, true, side);
+    DrawLimb(cr, shB, p.armB, 9.5 * stretchB, 9 * stretchB, 6.5, Shade(kHood, true, p.soot), skin.Dark(0.1), 3.2, false, side);
+    DrawLimb(cr, hpB, p.legB, 9.5, 9, 8, Shade(kPants, true, p.soot), Shade(kShoe, true, p.soot), 0, true, side);
+    if (front || back) DrawLimb(cr, hpF, p.legF, 9.5, 9, 8, pants, Shade(kShoe, false, p.soot), 0, true, side);
     // torso: a rounded hoodie
     cairo_save(cr);
     cairo_translate(cr, (hip.x + neck.x) / 2, (hip.y + neck.y) / 2);
     cairo_rotate(cr, p.lean * kPi / 180);
-    double tw = (front || back) ? 20.0 : 16.0;
+    double tw = (front || back) ? 22.0 : 18.0;
     RoundRect(cr, -tw / 2, -9, tw, 19, 6.5);
     FillVGrad(cr, -9, 10, hood.Light(0.25), hood.Dark(0.12), true);
     Set(cr, kInk);
@@ -282,9 +282,9 @@ void DrawPose(cairo_t* cr, const Pose& p) {
     Set(cr, pants);
     cairo_fill(cr);
     cairo_restore(cr);
-    if (!(front || back)) DrawLimb(cr, hpF, p.legF, 9.5, 9, 7, pants, Shade(kShoe, false, p.soot), 0, true, side);
+    if (!(front || back)) DrawLimb(cr, hpF, p.legF, 9.5, 9, 8, pants, Shade(kShoe, false, p.soot), 0, true, side);
     DrawHead(cr, head, p, skin);
-    DrawLimb(cr, shF, p.armF, armF1, armF2, 6, hood, skin, 3.2, false, side);
+    DrawLimb(cr, shF, p.armF, armF1, armF2, 6.5, hood, skin, 3.2, false, side);
     cairo_restore(cr);
 }
 
