@@ -544,9 +544,12 @@ Buf Bass(int n) {
 Buf Lead(int n) {
     const double f = kRefHz;
     switch (n) {
-        case 1:  // square lead with a gentle vibrato
-            return Tone(0.7, [=](double t) { return f * (1 + 0.006 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t * 4)); },
-                        [](double p) { return 0.6 * Square(p, 0.5); }, [](double t) { return Env(t, 0.01, 0.8); });
+        case 1: {  // square lead with a gentle vibrato, softened so it stays sweet when pitched up
+            Buf b = Tone(0.7, [=](double t) { return f * (1 + 0.006 * std::sin(2 * kPi * 5.5 * t) * std::min(1.0, t * 4)); },
+                         [](double p) { return 0.6 * Square(p, 0.5); }, [](double t) { return Env(t, 0.01, 0.8); });
+            LowPass(b, 3500);
+            return b;
+        }
         case 2: {  // bright saw
             Buf b = Tone(0.6, [=](double) { return f; },
                          [](double p) { return 0.5 * Saw(p) + 0.5 * Saw(p * 1.004); },
