@@ -2,6 +2,9 @@
 #include "framework/comments.h"
 #include "framework/globals.h"
 #include "framework/maps.h"
+#include "framework/name_entry.h"
+#include "framework/scores.h"
+#include "framework/title.h"
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
@@ -63,8 +66,13 @@ void InstallGameHooks() {
     };
     h.viewZoom = [] { return zoom; };
     h.newSong = [](const std::string& name, int seed, int tempo) { QVZM_NewSong(name, seed, tempo); };
-    h.builtInName = [](int n) { return n >= 1 && n < 30 ? PreLevel[n] : std::string(); };
     h.comment = [](const std::string& text) { AddComment(text); };
+
+    gameHooks.getPlayerName = [] { GetPlayerName(); };
+    gameHooks.addScore = [](const ScoreEntry& e) { AddScore(e.Score, e.Name, e.Best, e.GameMode, e.Quit); };
+    titleArt.logo = [] { return hopvanelogo; };
+    titleArt.panel = [] { return recterbig; };
+    titleArt.starburst = [] { return starburst; };
 
     hooks.loadGame = [] { LoadGame(); };
     hooks.playGame = [] { return PlayGame(); };

@@ -12,7 +12,9 @@
 #include "framework/globals.h"
 #include "framework/log.h"
 #include "framework/maps.h"
+#include "framework/scores.h"
 #include "framework/sound.h"
+#include "framework/title.h"
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/records.h"
@@ -33,13 +35,6 @@ const char* const kTutorialPack = "Marvolyn - Tutorial.lev";
 
 // A copy of the last frame of play, for the end banner to stand on.
 int lastFrame = 0;
-
-std::string GameFile() {
-    if (gameHooks.gameFile) return gameHooks.gameFile();
-    return playlevel ? playlevel->filename : std::string();
-}
-
-int StartPoint() { return gameHooks.starterfor10 ? gameHooks.starterfor10() : 1; }
 
 void AddToScore(int64_t points) {
     score = std::min<int64_t>(score + points, INT_MAX);
@@ -199,10 +194,10 @@ void LevelEnd() {
         if (p.dead < DeadExit) {
             --p.lives;
             // A level that cannot be loaded again ends the game as lost.
-            if (p.lives < 0 || GetMap(GameFile(), play.CurLevel) == -1) play.EndCode = 2;
+            if (p.lives < 0 || GetMap(GameFile, play.CurLevel) == -1) play.EndCode = 2;
         } else {
             ++play.CurLevel;
-            if (GetMap(GameFile(), play.CurLevel) == -1) play.EndCode = 1;
+            if (GetMap(GameFile, play.CurLevel) == -1) play.EndCode = 1;
         }
         return;
     }
@@ -254,11 +249,11 @@ int PlayGame() {
     MakeStars();
     play.EndCode = 0;
     score = 0;
+    Mybadges = 0;
     for (int n = 1; n <= 30; ++n) MyBest[n] = 0;
     scrx = scry = 0;
     dooropen = 0;
-    const int start = StartPoint();
-    play.CurLevel = start == 1 ? 1 : 4 * (start - 1);
+    play.CurLevel = starterfor10 == 1 ? 1 : 4 * (starterfor10 - 1);
 
     pla = std::make_shared<yer>();
     pla->cont = 1;
@@ -266,7 +261,7 @@ int PlayGame() {
     players.AddLast(pla);
 
     int first = -1;
-    const std::string file = GameFile();
+    const std::string file = GameFile;  // a copy: the title screen owns it
     if (EditMode == 0) first = GetMap(file, play.CurLevel);
     if (EditMode == 1) GetMap("", -1);
     zoom = ZoomForLevel(LevelZoom);

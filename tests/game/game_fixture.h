@@ -15,6 +15,8 @@
 #include "framework/frame.h"
 #include "framework/globals.h"
 #include "framework/maps.h"
+#include "framework/scores.h"
+#include "framework/title.h"
 #include "framework/sound.h"
 #include "game/map.h"
 #include "game/phases.h"
@@ -84,7 +86,6 @@ protected:
     int namesAsked = 0;
     int songs = 0;
     int musicStops = 0;
-    int startPoint = 1;
     int sndLanding = 0, sndDoor = 0;
 
     void SetUp() override {
@@ -158,7 +159,9 @@ protected:
         hooks.musicStop = [this] { ++musicStops; };
         gameHooks.getPlayerName = [this] { ++namesAsked; };
         gameHooks.addScore = [this](const ScoreEntry& e) { scores.push_back({e, namesAsked}); };
-        gameHooks.starterfor10 = [this] { return startPoint; };
+        starterfor10 = 1;
+        GameFile = "";
+        Mybadges = 0;
 
         players.Clear();
         baddies.Clear();
@@ -190,6 +193,7 @@ protected:
         for (const auto& p : hv::packs)
             if (p->filename == file) hv::playlevel = p;
         ASSERT_TRUE(hv::playlevel) << "pack not found";
+        hv::GameFile = file;
     }
 
     // The one player record of a game, as PlayGame makes it.

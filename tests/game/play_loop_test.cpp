@@ -245,7 +245,7 @@ TEST_F(PlayLoopTest, AReloadThatFailsAfterADeathIsGameOverNotComplete) {
 
 TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
     UsePack("short.lev", {{kRoom}, {kRoom}});
-    startPoint = 2;  // level 4, which the pack does not have
+    starterfor10 = 2;  // level 4, which the pack does not have
     Arm();
     int shown = 0;
     each = [&](int) { ++shown; };
@@ -274,7 +274,7 @@ TEST_F(PlayLoopTest, StartingPointsPickTheirFirstLevel) {
     Arm();
     frameLimit = 1;
     for (auto [point, level] : {std::pair{1, 1}, {2, 4}, {3, 8}}) {
-        startPoint = point;
+        starterfor10 = point;
         EXPECT_THROW(PlayGame(), pf::HeadlessStop);
         EXPECT_EQ(play.CurLevel, level);
         EXPECT_EQ(LevelBGUse, (level / 4) % 3 + 1);
@@ -386,6 +386,36 @@ TEST_F(LevelEndTest, TheBonusSaturatesAtTheIntLimit) {
     EXPECT_EQ(score, INT32_MAX);
     EXPECT_EQ(play.bonusleft, 0);
     EXPECT_EQ(play.EndCode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayLoopTest, TheInstalledHooksMakeARealScoresRecord) {
+    InstallGameHooks();
+    gameHooks.getPlayerName = [this] { ++namesAsked; };
+    Highscores.Clear();
+    UsePack("real.lev", {{kRoom, 300, 1}});
+    const int id = playlevel->GameMode;
+    Mybadges = 5;  // left over from a previous game: a new game clears it
+    MyBest[3] = 9;
+    h->onFrame = [&](int f) {
+        if (f == 95) pla->dead = DeadExit;
+        return true;
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    ASSERT_EQ(Highscores.Count(), 1);
+    const Scores& r = *Highscores.First();
+    EXPECT_EQ(r.Score, 300);
+    EXPECT_EQ(r.GameMode, id);
+    EXPECT_EQ(r.Quit, 0);
+    EXPECT_EQ(r.Badges, 0);
+    EXPECT_EQ(r.Best[3], 0);
+    EXPECT_EQ(r.Name, "Player");
+    EXPECT_GT(r.Timestamp, 0);
+    EXPECT_EQ(namesAsked, 1);
+    Highscores.Clear();
 }
 
 }  // namespace

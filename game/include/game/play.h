@@ -35,7 +35,7 @@ extern int astar;        // background star
 
 // What a finished game hands to the high-score list. The record's Badges, Level
 // and GameFlags come from Mybadges, GameLevel and GameFlags, which nothing in
-// play raises, and its Timestamp is taken when the record is made.
+// play raises, and its Timestamp is taken when the record is made (AddScore).
 struct ScoreEntry {
     int64_t Score = 0;
     std::string Name;
@@ -44,13 +44,12 @@ struct ScoreEntry {
     int Quit = 0;       // 1 after the pause menu's Quit
 };
 
-// Calls into the title screen and the high scores, which live below play in the
-// framework but are installed from there. Each may be empty.
+// The end of a game's calls into the name entry and the high-score list.
+// InstallGameHooks puts GetPlayerName and AddScore here; tests put recorders.
+// Each may be empty.
 struct GameHooks {
     std::function<void()> getPlayerName;              // the modal name entry; edits MyName
     std::function<void(const ScoreEntry&)> addScore;  // appends a Scores record and sorts
-    std::function<std::string()> gameFile;            // GameFile: the chosen pack's file name
-    std::function<int()> starterfor10;                // the chosen starting point
 };
 extern GameHooks gameHooks;
 
