@@ -886,6 +886,12 @@ void MakeMusicSamples(Out& out) {
     for (int n = 1; n <= kLeadSamples; ++n) Emit(out, out.music + "lead" + std::to_string(n) + ".wav", Lead(n), 0.14);
     for (int n = 1; n <= kAccompanySamples; ++n)
         Emit(out, out.music + "accompany" + std::to_string(n) + ".wav", Accompany(n), 0.12);
+    // The engine takes the highest number present as the count, so a sample
+    // left over from an older tree with more timbres must go.
+    const std::pair<const char*, int> counts[] = {
+        {"bass", kBassSamples}, {"lead", kLeadSamples}, {"accompany", kAccompanySamples}};
+    for (const auto& [inst, count] : counts)
+        for (int n = count + 1; n <= 8; ++n) std::remove((out.music + inst + std::to_string(n) + ".wav").c_str());
 }
 
 }  // namespace hv::gen
