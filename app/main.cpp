@@ -1,8 +1,19 @@
 #include "framework/globals.h"
 #include "framework/startup.h"
+#include "framework/title.h"
+#include "game/play.h"
+#include "levels/pack_access.h"
+#include "levels/packs.h"
+#include "music/music.h"
 #include "platform/files.h"
 
 int main() {
     hv::SetDataRoot(pf::AppDir());
+    // The upper layers' side of the hooks through which lower layers call them.
+    hv::InstallMusicHooks();
+    hv::InstallPackAccess();
+    hv::hooks.getLevs = [] { hv::GetLevs(); };
+    hv::InstallTitleHooks();
+    hv::InstallGameHooks();
     return hv::RunMain();
 }
