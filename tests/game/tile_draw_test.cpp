@@ -353,3 +353,82 @@ TEST_F(TileDraw, TheDoorHandOverSoundsOnlyWhenTheStateChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+class HeldLayer : public TileDraw {};
+
+TEST_F(HeldLayer, HeldTilesArePlainCellSizedAndCulledByTheirOwnCell) {
+    // A held key stays white with no glow; a held walkway keeps its base frame.
+    Put(1, 1, 11);
+    MapWas[MapIndex(1, 1)] = 49;
+    MapT[MapIndex(1, 1)] = -3;
+    Put(2, 1, 11);
+    MapWas[MapIndex(2, 1)] = 41;
+    levang = 77;
+    auto d = Pass();
+    auto key = At(d, 1, 1);
+    ASSERT_EQ(key.size(), 1u);
+    EXPECT_EQ(key[0].frame, 48);
+    EXPECT_EQ(key[0].r + key[0].g + key[0].b, 765);
+    EXPECT_EQ(key[0].blend, pf::ALPHABLEND);
+    ASSERT_EQ(At(d, 2, 1).size(), 1u);
+    EXPECT_EQ(At(d, 2, 1)[0].frame, 40);
+
+    // Held tiles at the cell's own place: sx -139 drawn, -140 not.
+    for (auto [cam, drawn] : {std::pair{139.0f, 1u}, {140.0f, 0u}}) {
+        std::fill(std::begin(Map), std::end(Map), 0);
+        std::fill(std::begin(MapWas), std::end(MapWas), 0);
+        MapWas[MapIndex(0, 2)] = 4;
+        scrx = cam;
+        std::vector<pf::DrawCall> held;
+        for (const auto& c : Pass())
+            if (c.frame == 3) held.push_back(c);
+        EXPECT_EQ(held.size(), drawn) << cam;
+    }
+}
+
+TEST_F(TileDraw, AnUndrawnFrameStillMovesTheDropInAndScansForSwitches) {
+    Options[7] = 1;
+    SkipDraw = 1;
+    Put(2, 2, 23);
+    Put(3, 3, 49, -1);
+    MapDrop[MapIndex(2, 2)] = -60;
+    MapDropGo[MapIndex(2, 2)] = 36;
+    auto d = Pass();
+    EXPECT_TRUE(d.empty());
+    EXPECT_EQ(DrawCount[1], 0);
+    EXPECT_EQ(MapDrop[MapIndex(2, 2)], -24);
+    EXPECT_EQ(Switched, 1);
+    EXPECT_EQ(AllLanded, 0);
+    Pass();
+    EXPECT_EQ(MapDrop[MapIndex(2, 2)], 0);
+    EXPECT_EQ(landed, 1);
+    Options[7] = 0;
+    SkipDraw = 0;
+}
+
+TEST_F(TileDraw, ThePlayerPhaseSetsFacingAndStyleAndCountsTheWaitAfterTheEnd) {
+    Options[21] = 1;
+    pla->d = -1;
+    pla->df = 5;
+    pla->pyf = 1;
+    pla->x = 3;
+    pla->y = 2;
+    zoom = 1;
+    AllLanded = 0;
+    deadfor = 0;
+    PlayerPhase();
+    EXPECT_EQ(pla->df, -1);
+    EXPECT_EQ(pla->scheme, 1);
+    EXPECT_EQ(pla->pyf, 0);
+    EXPECT_EQ(deadfor, 0);
+    EXPECT_FLOAT_EQ(aimx, 3 * 64 + 32 - 640);
+    EXPECT_FLOAT_EQ(aimy, 2 * 64 + 32 - 480);
+    pla->dead = DeadHurt;
+    PlayerPhase();
+    PlayerPhase();
+    EXPECT_EQ(deadfor, 2);
+}
+
+}  // namespace
