@@ -490,3 +490,121 @@ TEST_F(Title, ScorePanelShowsTheChosenPacksRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<pf::DrawCall> Stripes(const std::vector<pf::DrawCall>& calls) {
+    std::vector<pf::DrawCall> out;
+    for (const auto& c : calls)
+        if (c.kind == pf::DrawKind::Rect && c.rotation == -45.0f) out.push_back(c);
+    return out;
+}
+
+TEST_F(Title, BackdropStripesDriftAndCoverTheScreen) {
+    packs.list = {Pack("P", 4)};
+    Enter();
+    Frames(1);
+    auto stripes = Stripes(h->LastFrame());
+    ASSERT_EQ(stripes.size(), 105u);  // f = 0 to 1040 on a 960-high screen
+    EXPECT_EQ((std::vector<int>{stripes[0].r, stripes[0].g, stripes[0].b}), (std::vector<int>{25, 12, 0}));
+    EXPECT_EQ(stripes[1].r, 0);  // blue
+    EXPECT_GT(stripes[1].b, 0);
+    EXPECT_EQ(stripes[5].r, stripes[5].g);  // yellow
+    EXPECT_FLOAT_EQ(stripes[0].x, -100);
+    EXPECT_NEAR(stripes[0].y, -0.9f, 1e-4);
+    EXPECT_FLOAT_EQ(stripes[0].w, 1280 + 1800);
+    EXPECT_FLOAT_EQ(stripes[0].h, 30);
+    for (const auto& s : stripes) EXPECT_LE(s.r, 200);
+    // scroll grows by 0.3 a frame and drops by 80 above 80.
+    for (int i = 0; i < 300; ++i) {
+        Frames(1);
+        ASSERT_GT(t.scroll, 0.0f);
+        ASSERT_LE(t.scroll, 80.0f);
+    }
+    hv::JScrh = 900;
+    Frames(1);
+    EXPECT_EQ(Stripes(h->LastFrame()).size(), 99u);
+}
+
+TEST_F(Title, CreditsPanelSlidesInFromTheLeft) {
+    packs.list = {Pack("P", 4)};
+    Enter();
+    Frames(1);
+    auto panelAt = [this]() -> float {
+        for (const auto& c : h->LastFrame())
+            if (c.kind == pf::DrawKind::Rect && c.rotation == 0 && c.w == (hv::MyScrw < 900 ? 416 : 320) && c.h == 592)
+                return c.x;
+        return -9999;
+    };
+    EXPECT_FLOAT_EQ(panelAt(), -300);  // hv::MyScrw is 1024
+    Frames(31);
+    EXPECT_FLOAT_EQ(panelAt(), 10);
+    const auto first = TextCalls(h->LastFrame(), hv::Credit[1]);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_FLOAT_EQ(first[0].x, static_cast<float>(165 - pf::TextWidth(hv::Credit[1]) / 2));
+    EXPECT_FLOAT_EQ(first[0].y, 960 - 598);
+    hv::MyScrw = 899;
+    Frames(1);
+    EXPECT_FLOAT_EQ(panelAt(), 10);
+}
+
+TEST_F(Title, SettingsHintBlinksOnlyAtAWidthOf800) {
+    packs.list = {Pack("P", 4)};
+    Enter();
+    auto hintColour = [this]() {
+        const auto c = TextCalls(h->LastFrame(), "Hit [Tab] for settings");
+        return c.empty() ? std::vector<int>{} : std::vector<int>{c[0].r, c[0].g, c[0].b};
+    };
+    const std::vector<int> yellow{255, 255, 0}, white{255, 255, 255};
+    hv::Options[5] = 800;
+    for (int phase : {100, 500, 300, 700}) {
+        h->AdvanceClock((phase - h->Clock() % 800 + 800) % 800);
+        Frames(1);
+        EXPECT_EQ(hintColour(), phase < 400 ? yellow : white) << phase;
+        EXPECT_EQ(TextCalls(h->LastFrame(), "Total Levels : 4").size(), 1u);
+    }
+    hv::Options[5] = 1024;
+    h->AdvanceClock((100 - h->Clock() % 800 + 800) % 800);
+    Frames(1);
+    EXPECT_EQ(hintColour(), white);
+}
+
+TEST_F(Title, PanelLogoAndPromptsRestAtTheirPlaces) {
+    packs.list = {Pack("P", 4)};
+    const int logo = pf::CreateImage(64, 32);
+    const int panel = pf::CreateImage(600, 300);
+    hv::titleArt.logo = [logo] { return logo; };
+    hv::titleArt.panel = [panel] { return panel; };
+    Enter();
+    Frames(1);
+    auto at = [this](int image) {
+        for (const auto& c : h->LastFrame())
+            if (c.kind == pf::DrawKind::Image && c.image == image) return std::make_pair(c.x, c.y);
+        return std::make_pair(-1.f, -1.f);
+    };
+    EXPECT_EQ(at(logo), std::make_pair(640.f, 480.f - 280 + 1536 - 48));
+    EXPECT_EQ(at(panel), std::make_pair(640.f, 480.f - 850 + 25 + 150));
+    Frames(31);
+    EXPECT_EQ(at(logo), std::make_pair(640.f, 200.f));
+    EXPECT_EQ(at(panel), std::make_pair(640.f, 580.f));
+    const auto name = TextCalls(h->LastFrame(), "P");
+    ASSERT_EQ(name.size(), 1u);
+    EXPECT_FLOAT_EQ(name[0].y, 430 + 32);
+    const auto sub = TextCalls(h->LastFrame(), "Sub C");
+    ASSERT_EQ(sub.size(), 1u);
+    EXPECT_FLOAT_EQ(sub[0].y, 430 + 180);  // the third sub-author line
+    const auto author = TextCalls(h->LastFrame(), "Author of P");
+    ASSERT_EQ(author.size(), 1u);
+    EXPECT_FLOAT_EQ(author[0].y, 430 + 235);
+    EXPECT_EQ((std::vector<int>{author[0].r, author[0].g, author[0].b}), (std::vector<int>{0, 0, 80}));
+    const auto start = TextCalls(h->LastFrame(), "Press Start (Z) To Begin");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_FLOAT_EQ(start[0].y, 480 + 400 - pf::TextHeight("Press Start (Z) To Begin") / 2);
+    // The score panel rests at the bottom-right corner.
+    bool scorePanel = false;
+    for (const auto& c : h->LastFrame())
+        if (c.kind == pf::DrawKind::Rect && c.x == 1280 - 8 - 320 && c.y == 950 - 422 && c.w == 322) scorePanel = true;
+    EXPECT_TRUE(scorePanel);
+}
+
+}  // namespace
