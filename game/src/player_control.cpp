@@ -11,8 +11,8 @@ namespace hv {
 void PlayerPhase() {
     for (const auto& p : players) {
         pla = p;
-        p->df = p->d;
         p->scheme = Options[21];
+        p->df = p->d;
         PlayerStart(*p);
         DrawPlayer(*p);
         SetCameraTarget(*p);
