@@ -210,10 +210,13 @@ TEST_F(PlayLoopTest, ThreeSpareLivesThenTheFourthDeathIsGameOver) {
     UsePack("lives.lev", {{kRoom}, {kRoom}});
     Arm();
     std::vector<int> lives;
-    int deaths = 0;
+    int deaths = 0, heldAfterReload = 0;
     each = [&](int) {
         if (pla->dead == 0 && AllLanded == 1) {
+            heldAfterReload += pla->hold[3] + pla->hold[5];
             pla->dead = DeadHurt;
+            pla->hold[3] = 4;  // a cyan key, lost with the life
+            pla->hold[5] = 7;
             ++deaths;
             lives.push_back(pla->lives);
         }
@@ -221,6 +224,8 @@ TEST_F(PlayLoopTest, ThreeSpareLivesThenTheFourthDeathIsGameOver) {
     EXPECT_EQ(PlayGame(), 0);
     EXPECT_EQ(deaths, 4);
     EXPECT_EQ(lives, (std::vector<int>{3, 2, 1, 0}));
+    EXPECT_EQ(heldAfterReload, 0);
+    EXPECT_EQ(pla->gfx, Ledgekid);
     EXPECT_EQ(play.EndCode, 2);
     EXPECT_EQ(songs, 4);  // the first load and three reloads
     ASSERT_EQ(scores.size(), 1u);
