@@ -236,6 +236,7 @@ void EndBanner() {
 }
 
 int PlayGame() {
+    lastFrame = 0;  // every game ends by dropping its copy
     ResetForGame();
     tute = 1;
     InGame = 1;
