@@ -132,6 +132,19 @@ TEST_F(NameEntry, DrawsThePromptAndTheNameWithABlinkingCursor) {
     EXPECT_FLOAT_EQ(name[0].x, static_cast<float>(hv::JScrw / 2 - pf::TextWidth("Player") / 2));
 }
 
+TEST_F(NameEntry, DrawsTheStripedBackdrop) {
+    Key(1, pf::KEY_RETURN);
+    Run();
+    std::vector<std::vector<int>> colours;
+    for (const auto& c : h->LastFrame())
+        if (c.kind == pf::DrawKind::Rect && c.rotation == -45.0f) colours.push_back({c.r, c.g, c.b});
+    ASSERT_EQ(colours.size(), 97u);  // i = 0 to 960
+    const std::vector<std::vector<int>> first = {{26, 13, 0},  {0, 14, 29}, {0, 15, 30},
+                                                 {0, 15, 31},  {32, 16, 0}, {35, 35, 0}};
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(colours[i], first[i]) << i;
+    EXPECT_EQ(colours.back(), (std::vector<int>{170, 85, 0}));
+}
+
 TEST_F(NameEntry, ReseedsTheRandomGeneratorFromTheClockWhenItEnds) {
     Key(2, pf::KEY_RETURN);
     Run();
