@@ -15,6 +15,9 @@
 
 namespace hv {
 
+int ScreenX(double wx) { return static_cast<int>(wx * zoom - static_cast<double>(scrx) * zoom); }
+int ScreenY(double wy) { return static_cast<int>(wy * zoom - static_cast<double>(scry) * zoom); }
+
 float ZoomForLevel(int levelZoom) {
     float z = 1.0f;
     if (levelZoom == 0) z = 0.5f;

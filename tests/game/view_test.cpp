@@ -246,3 +246,37 @@ TEST_F(View, TheZoomTargetFollowsTheLevelOrInTestPlayTheViewKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(View, TheCameraRulePlacesWorldPixelsOnTheScreen) {
+    zoom = 1.5f;
+    scrx = -10.5f;
+    scry = 100;
+    EXPECT_EQ(ScreenX(64 * 3 + 8), static_cast<int>((200 + 10.5) * 1.5));
+    EXPECT_EQ(ScreenY(50), static_cast<int>((50 - 100) * 1.5));  // -75: truncated toward zero
+    zoom = 1;
+    scrx = 0.7f;
+    EXPECT_EQ(ScreenX(0), 0);  // -0.7 truncates to 0
+}
+
+TEST_F(View, AFlipSpinTurnsTheBackdropAQuarterIn45Frames) {
+    UsePack("spin.lev", {{{"0S0", "222"}}});
+    std::vector<int> angles;
+    h->onFrame = [&](int f) {
+        if (f == 100 || f == 200 || f == 300 || f == 400) spinrot = 45;
+        if (f == 145 || f == 245 || f == 345 || f == 445) angles.push_back(spinto * 1000 + spinrot);
+        if (f == 146) {
+            auto d = ImageDraws(h->LastFrame(), Back[LevelBGUse]);
+            EXPECT_EQ(d.size(), 9u);
+            if (!d.empty()) {
+                EXPECT_FLOAT_EQ(d[0].rotation, 90);
+            }
+        }
+        return f < 450;
+    };
+    EXPECT_THROW(PlayGame(), pf::HeadlessStop);
+    EXPECT_EQ(angles, (std::vector<int>{90000, 180000, 270000, 0}));
+}
+
+}  // namespace

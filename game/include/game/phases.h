@@ -7,6 +7,10 @@ namespace hv {
 struct yer;
 
 // view.cpp: zoom and camera easing, backdrop, stars, zoom target, clouds.
+// The camera rule: a world position in pixels (cell x 64 + offset) on the
+// screen, truncated; things there are drawn at scale zoom.
+int ScreenX(double wx);
+int ScreenY(double wy);
 float ZoomForLevel(int levelZoom);
 void EaseView();
 void DrawBackdrop();
