@@ -201,6 +201,10 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
             if (!held.count(id)) gone.insert(id);
         for (int id : gone) levelHooks.deleteScores(id);
     }
+    // Once an index exists, new ids start above the built-in ones: a pack numbered
+    // inside 1..16 would be unnumbered again at every scan and lose its high scores
+    // each time. The very first scan (no index, no scores yet) numbers from 1.
+    if (haveIndex) maxid = std::max(maxid, PreMany);
     std::set<int> used;
     for (auto& p : list) used.insert(p->GameMode);
     for (auto& p : list) {

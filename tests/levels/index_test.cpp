@@ -208,6 +208,27 @@ TEST_F(Index, BuiltInIdsAreCorrectedAndNeverShared) {
     EXPECT_EQ(ids.size(), 3u);
 }
 
+TEST_F(Index, OwnPacksKeepTheirIdsAndScoresWhenNoBuiltInPackIsPresent) {
+    for (int n = 1; n <= 16; ++n) builtIn[n] = "Built-in " + std::to_string(n);
+    Pack("mine.lev", TwoLevelPack("Mine"));
+    Pack("yours.lev", TwoLevelPack("Yours"));
+    std::set<int> scoreIds;  // packs that high scores were made in
+    hv::levelHooks.scoreIdsInUse = [&] { return std::vector<int>(scoreIds.begin(), scoreIds.end()); };
+    hv::levelHooks.deleteScores = [&](int id) { scoreIds.erase(id); };
+    hv::GetLevs();
+    hv::GetLevs();
+    const int mine = PackNamed("mine.lev")->GameMode;
+    const int yours = PackNamed("yours.lev")->GameMode;
+    EXPECT_GT(mine, 16);
+    EXPECT_GT(yours, 16);
+    EXPECT_NE(mine, yours);
+    scoreIds = {mine, yours};
+    for (int i = 0; i < 3; ++i) hv::GetLevs();
+    EXPECT_EQ(PackNamed("mine.lev")->GameMode, mine);
+    EXPECT_EQ(PackNamed("yours.lev")->GameMode, yours);
+    EXPECT_EQ(scoreIds, (std::set<int>{mine, yours}));
+}
+
 TEST_F(Index, ChosenPackFollowsItsIdThroughARescan) {
     Pack("a.lev", TwoLevelPack("Alpha"));
     Pack("b.lev", TwoLevelPack("Beta"));
