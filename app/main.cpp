@@ -11,9 +11,9 @@ int main() {
     hv::SetDataRoot(pf::AppDir());
     // The upper layers' side of the hooks through which lower layers call them.
     hv::InstallMusicHooks();
-    hv::InstallPackAccess();
+    hv::InstallGameHooks();
+    hv::InstallPackAccess();  // after the game's hooks: both name the built-in packs
     hv::hooks.getLevs = [] { hv::GetLevs(); };
     hv::InstallTitleHooks();
-    hv::InstallGameHooks();
     return hv::RunMain();
 }

@@ -1,4 +1,5 @@
 #include "framework/startup.h"
+#include "framework/maps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -123,6 +124,7 @@ bool EnsureFolder(const std::string& path) {
 void StartUp() {
     ResetRunState();
     MakeTitleAndCredits();
+    InitMapTables();
     pf::HideMouse();
     LastFrame = MMillisecs();
     DrawMax[1] = 50000;
