@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kMargin = 3;
 constexpr int kTimerMax = 1000000;
+// Drop-in speed of the cells beyond the 256 x 256 square (2400 / 32 frames).
+constexpr int kEdgeDropSpeed = 32;
 
 // A par time can never be big enough to overflow the speed bonus.
 int ClampTimer(int value) { return value == NoTime ? value : std::clamp(value, 0, kTimerMax); }
@@ -32,11 +34,20 @@ void SetCell(int* grid, int x, int y, int value) { grid[MapIndex(x, y)] = value;
 void ClearPlayLayers(bool withMapWas) {
     for (int* grid : {Map, MapOX, MapOY, MapT, MapDrop, MapDropGo}) std::fill(grid, grid + MapCells, 0);
     if (withMapWas) std::fill(MapWas, MapWas + MapCells, 0);
-    for (int x = 0; x < MapPlayEdge; ++x)
-        for (int y = 0; y < MapPlayEdge; ++y) {
+    // One draw per cell of the 256 x 256 square, column by column, and no more:
+    // the generator goes on from there exactly as after any other load.
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) {
             SetCell(MapDrop, x, y, -2400);
             SetCell(MapDropGo, x, y, pf::Rand(28, 36));
         }
+    // Rows and columns 256 and 257 drop in too, at a fixed speed within the range.
+    for (int x = 0; x < MapPlayEdge; ++x)
+        for (int y = 0; y < MapPlayEdge; ++y)
+            if (x >= 256 || y >= 256) {
+                SetCell(MapDrop, x, y, -2400);
+                SetCell(MapDropGo, x, y, kEdgeDropSpeed);
+            }
 }
 
 void ClearSquare(int* grid) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "levels/loader.h"
@@ -427,3 +428,59 @@ TEST_F(Loader, ThumbnailReaderTouchesOnlyItsGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drop-in speeds of the 256 x 256 square as the generator gives them from
+// `seed`, column by column, and the draw that follows them.
+std::vector<int> DropSpeeds(int32_t seed, int& next) {
+    pf::SeedRnd(seed);
+    std::vector<int> out;
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) out.push_back(pf::Rand(28, 36));
+    next = pf::Rand(28, 36);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(Loader, DropInTakesOneDrawPerCellOfTheSquare) {
+    PackedPack("d.lev", {hv::QVZrunch("0|255|" + std::string(256, '2'))});
+    Choose("d.lev");
+    int next = 0;
+    const std::vector<int> want = DropSpeeds(777, next);
+    struct Case {
+        const char* what;
+        std::function<void()> load;
+        bool generatorGoesOn;  // GetMap reseeds for its song afterwards
+    };
+    const std::vector<Case> cases = {
+        {"play load", [] { hv::GetMap("d.lev", 1); }, false},
+        {"editor load", [] { hv::GetLevel("d.lev", 1); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pf::SeedRnd(777);
+        c.load();
+        int bad = 0;
+        for (int x = 0; x < 256 && bad < 5; ++x)
+            for (int y = 0; y < 256 && bad < 5; ++y) {
+                const int i = hv::MapIndex(x, y);
+                if (hv::MapDropGo[i] != want[x * 256 + y] || hv::MapDrop[i] != -2400) {
+                    ADD_FAILURE() << "cell " << x << "," << y;
+                    ++bad;
+                }
+            }
+        if (c.generatorGoesOn) {
+            EXPECT_EQ(pf::Rand(28, 36), next);
+        }
+        // The edge rows and columns drop in as well, at a speed within the range.
+        for (int k : {0, 100, 257}) {
+            for (int i : {hv::MapIndex(256, k), hv::MapIndex(257, k), hv::MapIndex(k, 256), hv::MapIndex(k, 257)}) {
+                EXPECT_EQ(hv::MapDrop[i], -2400);
+                EXPECT_GE(hv::MapDropGo[i], 28);
+                EXPECT_LE(hv::MapDropGo[i], 36);
+            }
+        }
+    }
+}
