@@ -117,6 +117,10 @@ int64_t GraphHeight(int64_t points, int32_t best) {
 // A screen coordinate far outside the screen stands in for one that an int cannot hold.
 int ScreenCoord(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -1000000, 1000000)); }
 
+// The point's y, B - h, for any height a file can give: cutting h first changes no
+// coordinate that ScreenCoord keeps, and the subtraction can no longer overflow.
+int PointY(int B, int64_t h) { return ScreenCoord(B - std::clamp<int64_t>(h, -2000000, 2000000)); }
+
 }  // namespace
 
 // Badges and flag bits -------------------------------------------------------------
@@ -383,7 +387,7 @@ void Graph(int slideX, int gameMode, int level, int flags) {
         const bool prune = n > 50 && !InTable(r.get());
         if (x > L - 6) {
             const int64_t h = GraphHeight(r->Score, best);
-            const int y = ScreenCoord(B - h);
+            const int y = PointY(B, h);
             const float hf = static_cast<float>(h);
             SetCol(255 - hf, 255, 80, 1);
             drawimg(CommonIconsF, x - 8, y - 8, 7, 1);

@@ -181,6 +181,17 @@ TEST_F(Panel, HugeScoresFromAFileDrawWithoutOverflow) {
     EXPECT_EQ(Icons().size(), 3u);
 }
 
+TEST_F(Panel, AScoreWhoseHeightWrapsToTheLowestNumberDrawsFarBelow) {
+    // 2^62 * 150 wraps to INT64_MIN, and the best is 1 (its low 32 bits are 0).
+    Add(int64_t{1} << 62, 2, 1);
+    Add(0, 1, 1);
+    Call();
+    auto icons = Icons();
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_GT(icons[0].y, B + 100000);  // a negative height lies below the baseline
+    EXPECT_FLOAT_EQ(icons[1].y, B);
+}
+
 TEST_F(Panel, TableRowsCutTheNameAndPadTheScore) {
     Add(1234, 2, 1, "An extremely long player name indeed");
     Add(12345678901234, 1, 1, "Big");
