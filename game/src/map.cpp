@@ -112,4 +112,10 @@ int IsFloor(int x, int y, int who) {
     return c == SolidOfPair(who) ? 1 : 0;
 }
 
+void Unlock(int x, int y) {}
+
+int BangHere(int x, int y) { return 0; }
+
+void RotLev() {}
+
 }  // namespace hv

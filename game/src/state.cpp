@@ -31,6 +31,7 @@ int laddersound = 0;
 
 int MustLeft = 0;
 int JumpLock = 1;
+int JumpTimer = 0;
 int stance = 0;
 int UseLatch = 0;
 
@@ -60,6 +61,7 @@ void ResetForLevel() {
 void ResetForGame() {
     MustLeft = 0;
     JumpLock = 1;
+    JumpTimer = 0;
     stance = 0;
     UseLatch = 0;
     AllLanded = 0;

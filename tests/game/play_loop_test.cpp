@@ -424,3 +424,89 @@ TEST_F(PlayLoopTest, TheInstalledHooksMakeARealScoresRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause menu's Quit during the wait after the last level's exit: before the
+// wait ends the level does not count; in the frame that ends it the load has
+// already found no next level (end code 1), the Quit replaces that with 99, and
+// the level counts.
+TEST_F(PlayLoopTest, QuitAroundTheEndOfTheExitWaitReplacesCompleteAndCountsOnlyAFinishedWait) {
+    struct Case {
+        const char* file;
+        int escAfter;  // shows before the frame in which Esc is held
+        int topLev;
+    } cases[] = {{"early.lev", 150, 0}, {"late.lev", 214, 1}};
+    for (const auto& c : cases) {
+        auto& w = UseBackend<WaitingBackend>();
+        scores.clear();
+        UsePack(c.file, {{kRoom}});
+        Arm();
+        // Exit reached after show 95: the wait counts 1 in frame 96 and 120 in frame 215.
+        each = [&](int f) {
+            if (f == 95) pla->dead = DeadExit;
+        };
+        w.Script(c.escAfter, {pf::InputKind::KeyDown, 27});
+        w.escReleases = 1;
+        w.ScriptKey(c.escAfter + 3, 40);  // Down: "Quit"
+        w.ScriptKey(c.escAfter + 6, 32);  // Space confirms
+        EXPECT_EQ(PlayGame(), 0) << c.file;
+        EXPECT_EQ(play.EndCode, 99) << c.file;
+        ASSERT_EQ(scores.size(), 1u) << c.file;
+        EXPECT_EQ(scores[0].entry.Quit, 1) << c.file;
+        auto words = TextDraws(shownBeforeNames, "Game Over");
+        ASSERT_EQ(words.size(), 75u) << c.file;
+        EXPECT_EQ(words.back().r, 255);
+        EXPECT_EQ(words.back().g, 0);  // a red face, not the yellow of "Complete!"
+        EXPECT_TRUE(TextDraws(shownBeforeNames, "Complete!").empty()) << c.file;
+        EXPECT_EQ(playlevel->TopLev, c.topLev) << c.file;
+        EXPECT_EQ(IndexedTopLev(c.file), std::to_string(c.topLev)) << c.file;
+    }
+}
+
+// The jump lock, the jump buffer timer, the stance, the use latch and the
+// must-collect count start afresh with every game, and a reload after a death
+// leaves them as they were.
+TEST_F(PlayLoopTest, PerGameValuesStartWithTheGameAndLiveThroughItsReloads) {
+    UsePack("pergame.lev", {{kRoom}, {kRoom}});
+    JumpLock = 0;
+    JumpTimer = 5;
+    stance = 3;
+    UseLatch = 1;
+    MustLeft = 4;
+    Arm();
+    int lockAt1 = -1, timerAt1 = -1, stanceAt1 = -1, latchAt1 = -1, mustAt1 = -1;
+    bool reloaded = false;
+    each = [&](int f) {
+        if (f == 1) {
+            lockAt1 = JumpLock;
+            timerAt1 = JumpTimer;
+            stanceAt1 = stance;
+            latchAt1 = UseLatch;
+            mustAt1 = MustLeft;
+        }
+        if (f == 95) {
+            pla->dead = DeadHurt;
+            JumpLock = 0;
+            JumpTimer = 2;
+            stance = 4;
+            UseLatch = 1;
+        }
+        if (f > 95 && pla->dead == 0 && !reloaded) reloaded = true;
+    };
+    frameLimit = 230;
+    EXPECT_THROW(PlayGame(), pf::HeadlessStop);
+    EXPECT_EQ(lockAt1, 1);
+    EXPECT_EQ(timerAt1, 0);
+    EXPECT_EQ(stanceAt1, 0);
+    EXPECT_EQ(latchAt1, 0);
+    EXPECT_EQ(mustAt1, 0);
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(pla->lives, 2);
+    EXPECT_EQ(JumpLock, 0);
+    EXPECT_EQ(JumpTimer, 2);
+    EXPECT_EQ(stance, 4);
+    EXPECT_EQ(UseLatch, 1);
+}
+
+}  // namespace

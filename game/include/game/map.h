@@ -29,4 +29,9 @@ int IsGrip2(int x, int y, int who = 1);
 int IsSolid(int x, int y, int who, int dir);
 int IsFloor(int x, int y, int who);
 
+// The map's actions, filled in with the door, blast and flip rules.
+void Unlock(int x, int y);    // opens a door with a key of its colour
+int BangHere(int x, int y);   // breaks a solid cell into debris
+void RotLev();                // turns the map, the player and the movers upside down
+
 }  // namespace hv

@@ -41,6 +41,9 @@ extern int laddersound;  // a Pushup Ladder moved in this frame's tile logic
 // called `mustleft`, the must-collect count).
 extern int MustLeft;
 extern int JumpLock;  // a jump counts only once both jump controls were released; 1 at a game's start
+extern int JumpTimer;  // frames the buffered jump in kydown2 stays usable
+// How the player is held: 0 plain, 1 grip, 2 small vine, 3 travelator, 4 ice
+// (also called `support`); kept while the player is not in control.
 extern int stance;
 extern int UseLatch;
 
