@@ -202,6 +202,29 @@ TEST_F(MusicPlayer, MissingSampleIsARest) {
     EXPECT_TRUE(pf::ChannelPlaying(ch));
 }
 
+// Without any bass file the bass voice is drawn as 0 or 1, both empty slots:
+// the bass stays silent while the other tracks play.
+TEST_F(MusicPlayer, NoBassSamplesKeepsTheBassSilent) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 2; ++n)
+        for (const char* fam : {"d1-", "d2-", "lead", "accompany"}) names.push_back(fam + std::to_string(n));
+    WriteSamples(names);
+    QVZM_Load();
+    ASSERT_EQ(QVZM_PatternHave[1], 0);
+    Rules("[DRUMS]\nSTRETCH FALSE\n\"1\"\n[CHORDS]\n\"qqqq\"\n[BASS]\nSTRETCH FALSE\n\"q\"\n"
+          "[MELODY]\nSTRETCH FALSE\n\"q\"\n[ACCOMPANY]\nSTRETCH FALSE\n\"q\"\n");
+    for (int seed = 0; seed < 16; ++seed) {
+        QVZM_NewSong("Hopvane", seed, 100);
+        ASSERT_TRUE(QVZM_PatternUse[1] == 0 || QVZM_PatternUse[1] == 1) << seed;
+        for (int t = 0; t < 5; ++t) QVZM_Mute[t] = 0;
+        std::vector<pf::SoundPlay> p;
+        while (p.empty()) p = Tick(1);
+        ASSERT_EQ(p.size(), 4u) << seed;  // both kits, lead, accompaniment
+        EXPECT_EQ(Channel[2], 0) << seed;
+        QVZM_Stop();
+    }
+}
+
 TEST_F(MusicPlayer, LeadInPhasesFollowTheChordLength) {
     WriteAllSamples();
     QVZM_Load();

@@ -322,6 +322,26 @@ TEST_F(MusicRules, WorkedExampleFirstPattern) {
     for (int i = 344; i < 1300; ++i) ASSERT_EQ(QVZM_Pattern[i], 0.0f);
 }
 
+// What each character of a loop becomes in its cell: drums keep digits 0..9
+// (9 included) and rest on anything else; melodic lines read every character,
+// digits too, through the note table, so "1" and "z" are rests there.
+TEST_F(MusicRules, LoopCharactersBecomeCells) {
+    Rules("[DRUMS]\nSTRETCH FALSE\n\"19a0 8-Q\"\n[CHORDS]\n\"qqqq\"\n"
+          "[BASS]\nSTRETCH FALSE\n\"2 1z]Q9s\"\n[MELODY]\nSTRETCH FALSE\n\"q\"\n[ACCOMPANY]\nSTRETCH FALSE\n\"w\"\n");
+    QVZM_NewSong("Hopvane", 3, 100);
+    ASSERT_EQ(QVZM_DrumloopA, "19a0 8-Q");
+    ASSERT_EQ(QVZM_BassBeat, "2 1z]Q9s");
+    const float drums[8] = {1, 9, 0, 0, 0, 8, 0, 0};
+    const float bass[8] = {1.059f, 0, 0, 0, 2.996f, 1.0f, 2.118f, 0.5295f};
+    for (int r = 0; r < 64; ++r) {
+        EXPECT_EQ(QVZM_Pattern[r], drums[r % 8]) << "kit 1 row " << r;
+        EXPECT_EQ(QVZM_Pattern[70 + r], drums[r % 8]) << "kit 2 row " << r;
+        EXPECT_EQ(QVZM_Pattern[140 + r], bass[r % 8]) << "bass row " << r;
+        EXPECT_EQ(QVZM_Pattern[210 + r], 1.0f) << "lead row " << r;
+        EXPECT_EQ(QVZM_Pattern[280 + r], 1.122f) << "accompaniment row " << r;
+    }
+}
+
 TEST_F(MusicRules, MelodicLinesRunOnAcrossACycle) {
     // An 8-letter chord sequence: cycles of two patterns. A 100-character bass
     // line continues at its 65th character in the second pattern.
