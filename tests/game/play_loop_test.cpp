@@ -510,3 +510,34 @@ TEST_F(PlayLoopTest, PerGameValuesStartWithTheGameAndLiveThroughItsReloads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pause menu's Quit in a test run ends it in that frame with no banner, no
+// record and DidComplete as the editor set it.
+TEST_F(PlayLoopTest, QuitInATestRunEndsItWithoutABannerAndLeavesDidComplete) {
+    auto& w = UseBackend<WaitingBackend>();
+    EditMode = 1;
+    LevEd[MapIndex(1, 1)] = TileStart;
+    for (int x = 0; x < 6; ++x) LevEd[MapIndex(x, 2)] = 2;
+    Arm();
+    for (int before : {0, 1}) {
+        DidComplete = before;
+        w.Script(w.Frames() + 40, {pf::InputKind::KeyDown, 27});
+        w.escReleases = 1;
+        w.ScriptKey(w.Frames() + 43, 40);  // Down: "Quit"
+        w.ScriptKey(w.Frames() + 46, 32);  // Space confirms
+        const int start = w.Frames();
+        EXPECT_EQ(PlayGame(), 0);
+        EXPECT_EQ(play.EndCode, 99);
+        EXPECT_EQ(DidComplete, before);
+        EXPECT_EQ(InGame, 0);
+        EXPECT_TRUE(TextDraws(w.LastFrame(), "Game Over").empty());
+        EXPECT_LT(w.Frames() - start, 60);  // no wait of 120 frames, no end screen
+    }
+    EditMode = 0;
+    EXPECT_TRUE(scores.empty());
+    EXPECT_EQ(namesAsked, 0);
+}
+
+}  // namespace
