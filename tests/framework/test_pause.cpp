@@ -265,4 +265,61 @@ TEST(Pause, SnapshotSurvivesADisplayReopenByApply) {
     EXPECT_GT(snapshotsAfter, 3);  // still drawn at the size it was grabbed at
 }
 
+TEST(Pause, MovesWrapUpWinsAndEscTakesTheSelection) {
+    // Keys pressed in the menu (from frame 3 on, the latch long cleared), then Esc.
+    struct Press {
+        int frame, key;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Press> presses;
+        int escAt;
+        int result;
+    };
+    const Case cases[] = {
+        {"Up from Continue wraps to Quit", {{3, 38}}, 6, 99},
+        {"W, the editor's up, moves as well", {{3, 87}}, 6, 99},
+        {"Up and Down together move up", {{3, 38}, {3, 40}}, 6, 99},
+        {"Down twice wraps back to Continue", {{3, 40}, {5, 83}}, 8, 1},
+        {"Nothing pressed: Esc continues", {}, 6, 1},
+        {"Space and Esc in one frame agree", {{3, 40}, {6, 32}}, 6, 99},
+    };
+    for (const Case& c : cases) {
+        WaitingBackend& h = UseWaiting();
+        h.Script(1, {InputKind::KeyDown, 27});
+        h.escReleases = 2;
+        for (const Press& p : c.presses) h.ScriptKey(p.frame, p.key);
+        h.Script(c.escAt, {InputKind::KeyDown, 27});
+        h.onFrame = [](int f) { return f < 100; };
+        int result = 0;
+        for (int i = 0; i < 5 && result == 0; ++i) result = hv::fps(60, 0, 0);
+        EXPECT_EQ(result, c.result) << c.what;
+    }
+}
+
+TEST(Pause, PlayDoesNotGoOnWithTheMenusFixedSequence) {
+    WaitingBackend& h = UseWaiting();
+    hv::JScrw = 1280;
+    hv::JScrh = 960;
+    h.Script(1, {InputKind::KeyDown, 27});
+    h.Script(4, {InputKind::KeyDown, 27});
+    h.escReleases = 2;
+    h.onFrame = [](int f) { return f < 100; };
+    int result = 0;
+    for (int i = 0; i < 5 && result == 0; ++i) result = hv::fps(60, 0, 0);
+    ASSERT_EQ(result, 1);
+    std::vector<int> afterPause;
+    for (int i = 0; i < 8; ++i) afterPause.push_back(pf::Rand(0, 1000000));
+    // Where the menu's last frame left the generator.
+    pf::SeedRnd(37171650);
+    for (int n = 1; n <= 180; ++n) {
+        for (int k = 0; k < 3; ++k) pf::Rand(1, 5);
+        pf::Rand(0, 960);
+        pf::Rand(0, 1280);
+    }
+    std::vector<int> fixed;
+    for (int i = 0; i < 8; ++i) fixed.push_back(pf::Rand(0, 1000000));
+    EXPECT_NE(afterPause, fixed);
+}
+
 }  // namespace
