@@ -255,6 +255,66 @@ TEST(Fps, F12TogglesTheDebugPanel) {
     EXPECT_TRUE(TextCalls(h.LastFrame(), "Hit F12 to remove this").empty());
 }
 
+TEST(Fps, DebugPanelRowsStandWhereTheyShould) {
+    pf::Headless& h = Fresh();
+    hv::DebugMode = 1;
+    hv::FramesPerSec = 57;
+    hv::DrawMax[1] = 11;
+    hv::DrawMax[2] = 22;
+    hv::DrawMax[3] = 33;
+    hv::DrawCount[2] = 2;
+    hv::DrawCount[3] = 3;
+    hv::fps(60, 0, 0);
+    const std::pair<std::string, float> rows[] = {
+        {"57", 2},
+        {"Collection : 0", 40},
+        {"Drawn Images : 0/11", 80},
+        {"Drawn Glow : 2/22", 100},
+        {"Drawn Particles : 3/33", 120},
+        {"Hit F12 to remove this", 150},
+    };
+    for (const auto& [text, y] : rows) {
+        auto calls = TextCalls(h.LastFrame(), text);
+        ASSERT_EQ(calls.size(), 1u) << text;
+        EXPECT_FLOAT_EQ(calls[0].x, 2) << text;
+        EXPECT_FLOAT_EQ(calls[0].y, y) << text;
+        EXPECT_FLOAT_EQ(calls[0].scaleX, 1.5f) << text;
+        EXPECT_FLOAT_EQ(calls[0].scaleY, 1.5f) << text;
+        EXPECT_EQ(calls[0].r + calls[0].g + calls[0].b, 765) << text;
+        EXPECT_FLOAT_EQ(calls[0].alpha, 1) << text;
+    }
+    int memory = 0;
+    for (const auto& c : h.LastFrame())
+        if (c.kind == DrawKind::Text && c.text.rfind("Used Memory : ", 0) == 0) {
+            EXPECT_FLOAT_EQ(c.y, 60);
+            ++memory;
+        }
+    EXPECT_EQ(memory, 1);
+}
+
+TEST(Fps, NextFrameStartsFromTheDefaultDrawState) {
+    pf::Headless& h = Fresh();
+    frametest::MakeIcons();
+    hv::DebugMode = 1;
+    hv::OptionScreen = 1;
+    hv::optin = 20;
+    hv::AddComment("note", 1);
+    hv::Gimme(10, 50, 50, 1, 2, 3);
+    hv::SetRot(45);
+    hv::SetSize(3, 2);
+    hv::SetCol(9, 9, 9, 0.3f);
+    hv::Blend(3);
+    hv::fps(60, 0, 1);
+    ASSERT_EQ(TextCalls(h.LastFrame(), "note").size(), 1u);
+    float sx, sy;
+    pf::GetScale(sx, sy);
+    EXPECT_EQ(pf::GetRotation(), 0.0f);
+    EXPECT_EQ(sx, 1.0f);
+    EXPECT_EQ(sy, 1.0f);
+    EXPECT_EQ(pf::GetAlpha(), 1.0f);
+    EXPECT_EQ(pf::GetBlend(), pf::ALPHABLEND);
+}
+
 TEST(Fps, FrameSkippingShowsEverySecondFrame) {
     pf::Headless& h = Fresh();
     hv::Options[7] = 1;
