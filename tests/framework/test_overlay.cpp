@@ -443,4 +443,81 @@ TEST(Overlay, ApplyWritesSettingsReopensTheDisplayAndPlayGoesOn) {
     EXPECT_EQ(hv::InGame, 1);
 }
 
+TEST(Overlay, BindingButtonsStandInTheirCrossAndDiamond) {
+    pf::Headless& h = Fresh();
+    frametest::MakeIcons();
+    // Top-left corners with the panel open (offset 20): play row 30, editor row 180.
+    struct Case {
+        int slot, x, y;
+    };
+    const Case cases[] = {
+        {0, 300, 30},  {3, 250, 80},   {5, 350, 80},   {8, 300, 80},   {13, 540, 30},
+        {12, 575, 60}, {11, 505, 60},  {10, 540, 90},  {50, 690, 30},  {20, 350, 180},
+        {23, 300, 230}, {25, 400, 230}, {28, 350, 230}, {33, 625, 210}, {32, 555, 210},
+    };
+    Event(h, 0, InputKind::KeyDown, 77);  // M, bound nowhere by default
+    for (const Case& c : cases) {
+        frametest::ResetFramework();
+        OpenAt(static_cast<float>(c.x + 24), static_cast<float>(c.y + 24));
+        int before[101];
+        std::copy(std::begin(hv::KeyV), std::end(hv::KeyV), before);
+        hv::Option();
+        for (int s = 0; s <= 100; ++s) {
+            if (s == c.slot) EXPECT_EQ(hv::KeyV[s], 77) << "slot " << c.slot;
+            else EXPECT_EQ(hv::KeyV[s], before[s]) << "pointer on slot " << c.slot << " changed slot " << s;
+        }
+    }
+}
+
+TEST(Overlay, ControlLabelsInTheirButtonsColours) {
+    pf::Headless& h = Fresh();
+    frametest::MakeIcons();
+    OpenAt(0, 0);
+    pf::Flip(0);
+    hv::Option();
+    pf::SetImageFont(0);
+    struct Case {
+        const char* text;
+        int x, y;          // the point the label is aligned on
+        int alignX, alignY;
+        int r, g, b;
+    };
+    const Case cases[] = {
+        {"Use", 564, 14, 1, 0, 255, 255, 80},       {"Jump", 628, 60, 0, 0, 255, 80, 80},
+        {"Right", 628, 80, 0, 0, 255, 80, 80},      {"Jump", 500, 60, 2, 0, 80, 180, 255},
+        {"Left", 500, 80, 2, 0, 80, 180, 255},      {"Hold", 564, 130, 1, 0, 80, 255, 80},
+        {"Restart Level", 743, 30, 0, 0, 80, 255, 80}, {"Editor", 250, 230, 0, 1, 80, 255, 80},
+        {"Copy", 678, 210, 0, 0, 255, 80, 80},      {"Tile", 678, 230, 0, 0, 255, 80, 80},
+        {"Draw", 550, 210, 2, 0, 80, 180, 255},     {"Box", 550, 230, 2, 0, 80, 180, 255},
+    };
+    for (const Case& c : cases) {
+        int w = pf::TextWidth(c.text), th = pf::TextHeight(c.text);
+        float x = static_cast<float>(c.alignX == 1 ? c.x - w / 2 : c.alignX == 2 ? c.x - w : c.x);
+        float y = static_cast<float>(c.alignY == 1 ? c.y - th / 2 : c.y);
+        int found = 0;
+        for (const auto& t : TextCalls(h.Pending(), c.text))
+            if (t.x == x && t.y == y) {
+                ++found;
+                EXPECT_EQ(t.r, c.r) << c.text;
+                EXPECT_EQ(t.g, c.g) << c.text;
+                EXPECT_EQ(t.b, c.b) << c.text;
+                EXPECT_FLOAT_EQ(t.alpha, 1) << c.text;
+            }
+        EXPECT_EQ(found, 1) << c.text << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(OverlaySlider, EachVolumeHasItsOwnTrack) {
+    pf::Headless& h = Fresh();
+    Event(h, 0, InputKind::MouseDown, 1);
+    const int a = hv::JScrw - 280;
+    const std::pair<int, int> tracks[] = {{11, 20 + 70}, {12, 20 + 120}, {13, 20 + 170}};
+    for (const auto& [slot, y] : tracks) {
+        hv::Options[11] = hv::Options[12] = hv::Options[13] = 50;
+        OpenAt(static_cast<float>(a + 40), static_cast<float>(y + 5));
+        hv::Option();
+        for (int s = 11; s <= 13; ++s) EXPECT_EQ(hv::Options[s], s == slot ? 42 : 50) << "track of slot " << slot;
+    }
+}
+
 }  // namespace
