@@ -520,4 +520,31 @@ TEST(OverlaySlider, EachVolumeHasItsOwnTrack) {
     }
 }
 
+TEST(OverlayButton, EachCyclingButtonAnswersAtItsPlace) {
+    Fresh();
+    const int a = hv::JScrw - 280;
+    struct Case {
+        int slot, x, y;  // a point on the button with the panel open
+        int start, after;
+    };
+    const Case cases[] = {
+        {1, 30, 60, 0, 1},    // window mode at (20, 30)
+        {7, 30, 176, 1, 0},   // frame skipping at (20, 146)
+        {21, 700, 100, 0, 1}, // jump style: its y holds the offset twice, 2 x 20 + 50
+        {14, a + 10, 50, 0, 1},  // audio driver at (a, 20)
+    };
+    for (const Case& c : cases) {
+        frametest::ResetFramework();
+        hv::AuxDrivers = {"Mixer", "Null"};
+        hv::Options[c.slot] = c.start;
+        OpenAt(static_cast<float>(c.x), static_cast<float>(c.y));
+        hv::MouseHitRaw1 = 1;
+        pf::Flip(0);
+        hv::Option();
+        EXPECT_EQ(hv::Options[c.slot], c.after) << "slot " << c.slot;
+        for (int s : {1, 7, 14, 21})
+            if (s != c.slot) EXPECT_EQ(hv::Options[s], 0) << "click for slot " << c.slot << " reached slot " << s;
+    }
+}
+
 }  // namespace
