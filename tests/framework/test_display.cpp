@@ -11,6 +11,7 @@
 #include "framework/settings.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
 #include "test_startup_support.h"
 
 namespace {
@@ -235,6 +236,43 @@ TEST_F(DisplayFixture, SoundEffectProbeLogsExactlyTheFilesThatExist) {
     EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
               (std::vector<std::string>{"\tSFX(7)", "\tSFX(150)"}));
     EXPECT_EQ(hv::sfx[1], first);
+}
+
+// Fonts 1 to 9 grow on narrow displays, 10 to 13 never; font 1 is current afterwards.
+TEST_F(DisplayFixture, FontSizesFollowTheDisplayWidth) {
+    const std::string face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(face)) GTEST_SKIP() << "no TrueType font on this system";
+    for (const char* name : {"VARaredIduviz.ttf", "Vanelight.ttf", "Banneret Bold.ttf"})
+        std::filesystem::copy_file(face, tree.Path(std::string("Files/Common/") + name));
+    // Width and height of a font, as the platform measures it at one size.
+    auto measure = [](int font) {
+        pf::SetImageFont(font);
+        return std::make_pair(pf::TextWidth("Hopvane W 0123456789"), pf::TextHeight("Hopvane"));
+    };
+    struct Case {
+        int w, h;
+        int sizes[14];
+    } cases[] = {
+        {900, 675, {0, 24, 16, 16, 20, 96, 72, 32, 32, 14, 112, 64, 32, 20}},
+        {899, 674, {0, 28, 22, 22, 24, 115, 86, 38, 38, 16, 112, 64, 32, 20}},
+        {599, 449, {0, 36, 32, 32, 30, 144, 108, 48, 48, 21, 112, 64, 32, 20}},
+    };
+    for (const Case& c : cases) {
+        Fresh({{c.w, c.h, 32, 60}});
+        hv::Options[5] = c.w;
+        hv::Options[6] = c.h;
+        hv::ChangeRes();
+        SCOPED_TRACE("width " + std::to_string(c.w));
+        ASSERT_EQ(hv::MyScrw, c.w);
+        EXPECT_EQ(pf::GetImageFont(), hv::Font[1]);
+        for (int slot = 1; slot <= 13; ++slot) {
+            ASSERT_NE(hv::Font[slot], 0) << "slot " << slot;
+            const auto got = measure(hv::Font[slot]);
+            const int reference = pf::LoadImageFont(face, c.sizes[slot]);
+            EXPECT_EQ(got, measure(reference)) << "slot " << slot << " wants size " << c.sizes[slot];
+            pf::FreeImageFont(reference);
+        }
+    }
 }
 
 TEST_F(DisplayFixture, ChannelTablesResetAtEverySetUp) {

@@ -137,6 +137,36 @@ TEST_F(SettingsFixture, ChoiceValuesThatAreNotExactChangeNothing) {
     EXPECT_EQ(LogBody(), std::vector<std::string>{"\tReading Setup File"});
 }
 
+// The reader's own log lines, one file line at a time.
+TEST_F(SettingsFixture, EachLineLogsWhatItAsksFor) {
+    const struct {
+        const char* line;
+        std::vector<std::string> log;  // after "\tReading Setup File"
+    } cases[] = {
+        {"Fullscreen = True", {"\tSetting to Fullscreen"}},
+        {"fullscreen=on", {"\tSetting to Fullscreen"}},
+        {"Fullscreen = yes", {}},
+        {"GFX Engine = DX7", {"\tDirectX 7 Mode"}},
+        {"gfxengine=Dx9", {"\tDirectX 9 Mode"}},
+        {"GFX Engine = OpenGL", {}},
+        {"GFX Engine = DX8", {}},
+        {"ESS = 0", {"\tAssuming Emergency Slow System values."}},
+        {"  ess  ", {"\tAssuming Emergency Slow System values."}},
+        {"AudioDriver = Null", {}},
+        {"Jump Style = Wimp", {}},
+        {"Fullscreen = True\nFullscreen = True", {"\tSetting to Fullscreen", "\tSetting to Fullscreen"}},
+    };
+    for (const auto& c : cases) {
+        hv::CloseLog();
+        hv::OpenLog();
+        tree.Write("Files/Setup.ini", std::string(c.line) + "\r\n");
+        hv::ReadIni();
+        std::vector<std::string> want = {"\tReading Setup File"};
+        want.insert(want.end(), c.log.begin(), c.log.end());
+        EXPECT_EQ(LogBody(), want) << c.line;
+    }
+}
+
 TEST_F(SettingsFixture, AudioDriverLinesTheLastMatchWins) {
     tree.Write("Files/Setup.ini", "AudioDriver = Null\nAudioDriver = FreeAudio\nAudioDriver = Nothing\n");
     hv::ReadIni();
