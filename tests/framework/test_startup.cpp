@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/frame.h"
 #include "framework/globals.h"
+#include "framework/log.h"
 #include "framework/settings.h"
 #include "framework/startup.h"
 #include "platform/audio.h"
@@ -202,6 +203,25 @@ TEST_F(RunFixture, QuitWindowEndsOnAnyInput) {
         EXPECT_EQ(hv::RunMain(), 0);
         EXPECT_TRUE(quitWindowSeen);
     }
+}
+
+TEST_F(RunFixture, QuitSavesTheSettingsBeforeTheScoresAndEndsTheLogWithItsFarewell) {
+    Start(1);
+    hv::hooks.loadGame = [] {};
+    int scoreSaves = 0;
+    bool settingsWritten = false;
+    hv::hooks.saveScores = [&] {
+        ++scoreSaves;
+        settingsWritten = tree.Exists("Files/Setup.ini");
+    };
+    EXPECT_EQ(hv::RunMain(), 0);
+    EXPECT_EQ(scoreSaves, 1);
+    EXPECT_TRUE(settingsWritten);
+    std::vector<std::string> log = Log();
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(std::vector<std::string>(log.end() - 6, log.end()),
+              (std::vector<std::string>{"Finished Loading", "Closing Up", "", "Bye!", "", "Play again, soon!!"}));
+    EXPECT_EQ(hv::DebugFile, 0);  // closed
 }
 
 TEST_F(RunFixture, QuitWindowShowsItsThanksOnDarkBlue) {
