@@ -16,6 +16,11 @@ struct Display {
     int width = 0, height = 0;
     float vw = 0, vh = 0;
     int clsR = 0, clsG = 0, clsB = 0;
+    bool fullscreen = false;
+    // Paced shows in a window: the next due time, and where in the 16, 17, 17 cycle.
+    bool pacing = false;
+    int32_t due = 0;
+    int step = 0;
 };
 Display& D() {
     static Display d;
@@ -62,6 +67,10 @@ void ResetGraphicsState() {
     d.width = d.height = 0;
     d.vw = d.vh = 0;
     d.clsR = d.clsG = d.clsB = 0;
+    d.fullscreen = false;
+    d.pacing = false;
+    d.due = 0;
+    d.step = 0;
 }
 
 }  // namespace detail
@@ -92,6 +101,7 @@ bool Graphics(int width, int height, int depth, int hertz) {
     if (width <= 0 || height <= 0) return false;
     if (!be.Open(width, height, depth, hertz, d.title)) return false;
     d.open = true;
+    d.fullscreen = depth != 0;
     d.width = width;
     d.height = height;
     d.vw = static_cast<float>(width);
@@ -122,9 +132,36 @@ void SetVirtualResolution(float width, float height) {
 float VirtualResolutionWidth() { return D().vw; }
 float VirtualResolutionHeight() { return D().vh; }
 
+// sync 0 shows at once. Otherwise the show is paced to 60 per second: in full
+// screen the swap waits for the vertical refresh; in a window it sleeps until a due
+// time that moves on by 16, 17, 17 ms in turn (60 shows span exactly one second),
+// and a show that comes after its due time goes at once and restarts the series.
 void Flip(int sync) {
+    Backend& be = CurrentBackend();
+    Display& d = D();
     // Shown even with no display open: the headless clock and frame hook run on it.
-    CurrentBackend().Show(sync);
+    if (sync == 0 || !d.open) {
+        be.Show(sync);
+        return;
+    }
+    if (d.fullscreen) {
+        be.Show(1);
+        return;
+    }
+    static constexpr int kSteps[3] = {16, 17, 17};
+    const int32_t now = be.Millis();
+    // Compared as a difference, so the counter's wrap does not matter.
+    const int32_t wait = static_cast<int32_t>(static_cast<uint32_t>(d.due) - static_cast<uint32_t>(now));
+    if (d.pacing && wait > 0) {
+        be.Sleep(wait);
+    } else {
+        d.due = now;
+        d.step = 0;
+    }
+    d.pacing = true;
+    d.due = static_cast<int32_t>(static_cast<uint32_t>(d.due) + static_cast<uint32_t>(kSteps[d.step]));
+    d.step = (d.step + 1) % 3;
+    be.Show(0);
 }
 
 void SetClsColor(int r, int g, int b) {

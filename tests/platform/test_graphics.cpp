@@ -237,3 +237,61 @@ TEST_F(Draws, OpeningTheDisplaySetsTheVirtualScreenAndTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Clock readings at each show, with shows costing no time of their own.
+struct PacedClock : ::testing::Test {
+    void SetUp() override {
+        pf::HeadlessOptions opt;
+        opt.flipMillis = 0;
+        hl = &pf::UseHeadless(opt);
+        hl->onFrame = [this](int) {
+            shows.push_back(pf::MilliSecs());
+            return true;
+        };
+    }
+    void TearDown() override { pf::EndGraphics(); }
+    pf::Headless* hl = nullptr;
+    std::vector<int32_t> shows;
+};
+
+TEST_F(PacedClock, WindowShowsKeepSixtyPerSecond) {
+    ASSERT_TRUE(pf::Graphics(800, 600));
+    pf::Delay(500);
+    for (int i = 0; i <= 60; ++i) pf::Flip(-1);
+    ASSERT_EQ(shows.size(), 61u);
+    // The first show is overdue and goes at once; then 16, 17, 17 ms apart.
+    EXPECT_EQ((std::vector<int32_t>(shows.begin(), shows.begin() + 7)),
+              (std::vector<int32_t>{500, 516, 533, 550, 566, 583, 600}));
+    EXPECT_EQ(shows[60], 1500);
+}
+
+TEST_F(PacedClock, ImmediateShowsNeitherWaitNorMoveTheDueTime) {
+    ASSERT_TRUE(pf::Graphics(800, 600));
+    pf::Flip(1);     // at 0, next due at 16
+    pf::Delay(3);
+    pf::Flip(0);     // at 3, at once
+    pf::Flip(0);     // still 3
+    pf::Flip(-1);    // waits to 16
+    EXPECT_EQ(shows, (std::vector<int32_t>{0, 3, 3, 16}));
+}
+
+TEST_F(PacedClock, LateShowGoesAtOnceAndRestartsTheSeries) {
+    ASSERT_TRUE(pf::Graphics(800, 600));
+    pf::Flip(-1);    // at 0
+    pf::Flip(-1);    // at 16
+    pf::Delay(40);   // now 56, the due time 33 has passed
+    pf::Flip(-1);    // at once
+    pf::Flip(-1);    // 16 later
+    pf::Flip(-1);    // then 17
+    EXPECT_EQ(shows, (std::vector<int32_t>{0, 16, 56, 72, 89}));
+}
+
+TEST_F(PacedClock, FullScreenLeavesTheWaitToTheSwap) {
+    ASSERT_TRUE(pf::Graphics(800, 600, 32));
+    for (int i = 0; i < 3; ++i) pf::Flip(-1);
+    EXPECT_EQ(shows, (std::vector<int32_t>{0, 0, 0}));
+}
+
+}  // namespace

@@ -27,7 +27,8 @@ int GraphicsHeight();
 void SetVirtualResolution(float width, float height);
 float VirtualResolutionWidth();
 float VirtualResolutionHeight();
-// sync 0 shows at once; -1 (or 1) waits for the display's refresh.
+// sync 0 shows at once; -1 (or 1) is paced to 60 shows per second: full screen
+// waits for the vertical refresh, a window sleeps until the show is due.
 void Flip(int sync = -1);
 void SetClsColor(int r, int g, int b);
 void Cls();
