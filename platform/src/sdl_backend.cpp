@@ -398,11 +398,16 @@ public:
                 break;
             }
             case SDL_MOUSEWHEEL: {
-                int dy = e.wheel.y;
+                // The event's own amount: the whole-number field holds back fine
+                // scrolls until they add up to a step, yet each event counts.
+                float dy = static_cast<float>(e.wheel.y);
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+                if (e.wheel.preciseY != 0) dy = e.wheel.preciseY;
+#endif
                 if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
                 if (dy != 0) {
                     InputEvent ev{InputKind::Wheel};
-                    ev.x = static_cast<float>(dy);
+                    ev.x = dy;
                     out.push_back(ev);
                 }
                 break;

@@ -82,6 +82,33 @@ TEST_F(GlEvents, WheelCountsSteps) {
     EXPECT_EQ(pf::MouseZ(), before + 1);
 }
 
+// A fine scroll reports its amount only in the precise field until the steps add
+// up; every event still moves the count by at least one.
+TEST_F(GlEvents, FineScrollsMoveTheWheelCountByAStepEach) {
+    struct Case {
+        int y;
+        float precise;
+        Uint32 direction;
+        int change;
+    } cases[] = {
+        {0, 0.25f, SDL_MOUSEWHEEL_NORMAL, 1},
+        {0, -0.25f, SDL_MOUSEWHEEL_NORMAL, -1},
+        {1, 1.5f, SDL_MOUSEWHEEL_NORMAL, 2},
+        {0, 0.25f, SDL_MOUSEWHEEL_FLIPPED, -1},
+        {-2, -2.0f, SDL_MOUSEWHEEL_NORMAL, -2},
+    };
+    for (const Case& c : cases) {
+        const int before = pf::MouseZ();
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.preciseY = c.precise;
+        e.wheel.direction = c.direction;
+        SDL_PushEvent(&e);
+        EXPECT_EQ(pf::MouseZ() - before, c.change) << c.precise;
+    }
+}
+
 TEST_F(GlEvents, KeysGiveVirtualKeyCodesAndRepeatsAreNotPresses) {
     Key(SDL_KEYDOWN, SDL_SCANCODE_A);
     Key(SDL_KEYDOWN, SDL_SCANCODE_A, true);
