@@ -46,38 +46,6 @@ std::string Right(const std::string& text, size_t count) {
 
 std::string TwoDigits(int64_t n) { return Right("00" + std::to_string(n), 2); }
 
-// A whole number read like TextInt, in 64 bits, wrapping instead of overflowing.
-int64_t TextInt64(const std::string& text) {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    uint64_t base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16;
-        ++i;
-    } else if (i < text.size() && text[i] == '%') {
-        base = 2;
-        ++i;
-    }
-    uint64_t value = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        uint64_t d;
-        if (c >= '0' && c <= '9') d = static_cast<uint64_t>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f') d = static_cast<uint64_t>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F') d = static_cast<uint64_t>(c - 'A' + 10);
-        else break;
-        if (d >= base) break;
-        value = value * base + d;
-    }
-    if (negative) value = 0 - value;
-    return static_cast<int64_t>(value);
-}
-
 // Absolute value of a 32-bit field; the most negative number stays as it is.
 int AbsField(const std::string& text) {
     const int v = TextInt(text);

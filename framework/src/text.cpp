@@ -48,7 +48,7 @@ std::string IniLeft(const std::string& line) { return Upper(Trim(SplitText(line,
 
 std::string IniRight(const std::string& line) { return Trim(SplitText(line, "=", 2, 0)); }
 
-int TextInt(const std::string& text) {
+int64_t TextInt64(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = false;
@@ -56,7 +56,7 @@ int TextInt(const std::string& text) {
         negative = text[i] == '-';
         ++i;
     }
-    uint32_t base = 10;
+    uint64_t base = 10;
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
@@ -64,20 +64,25 @@ int TextInt(const std::string& text) {
         base = 2;
         ++i;
     }
-    // Wraps like a 32-bit register instead of overflowing.
-    uint32_t value = 0;
+    // Wraps like a register instead of overflowing.
+    uint64_t value = 0;
     for (; i < text.size(); ++i) {
-        char c = text[i];
-        uint32_t d;
-        if (c >= '0' && c <= '9') d = static_cast<uint32_t>(c - '0');
-        else if (base == 16 && c >= 'a' && c <= 'f') d = static_cast<uint32_t>(c - 'a' + 10);
-        else if (base == 16 && c >= 'A' && c <= 'F') d = static_cast<uint32_t>(c - 'A' + 10);
+        const char c = text[i];
+        uint64_t d;
+        if (c >= '0' && c <= '9') d = static_cast<uint64_t>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f') d = static_cast<uint64_t>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F') d = static_cast<uint64_t>(c - 'A' + 10);
         else break;
         if (d >= base) break;
         value = value * base + d;
     }
-    if (negative) value = 0u - value;
-    return static_cast<int32_t>(value);
+    if (negative) value = 0 - value;
+    return static_cast<int64_t>(value);
+}
+
+// The low 32 bits of the 64-bit reading are the 32-bit register's wrapped value.
+int TextInt(const std::string& text) {
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(TextInt64(text))));
 }
 
 int Limit(int value, int low, int high) {

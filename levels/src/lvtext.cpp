@@ -5,62 +5,6 @@
 
 namespace hv::lv {
 
-std::string Trim(const std::string& s) {
-    size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32) --b;
-    return s.substr(a, b - a);
-}
-
-std::string Upper(const std::string& s) {
-    std::string out = s;
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
-std::string Field(const std::string& text, char sep, int index) {
-    const std::string t = Trim(text);
-    size_t start = 0;
-    for (int k = 1; k < index; ++k) {
-        const size_t p = t.find(sep, start);
-        if (p == std::string::npos) {
-            if (k == 1) continue;  // field 2 without a separator is the whole text
-            return "-+-";
-        }
-        start = p + 1;
-    }
-    if (start >= t.size()) return "";
-    const size_t end = t.find(sep, start);
-    return t.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-std::string KeyOf(const std::string& line) { return Upper(Trim(Field(line, '=', 1))); }
-std::string ValueOf(const std::string& line) { return Trim(Field(line, '=', 2)); }
-
-int32_t ToInt(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    int base = 10;
-    if (i < s.size() && s[i] == '$') base = 16, ++i;
-    else if (i < s.size() && s[i] == '%') base = 2, ++i;
-    uint32_t v = 0;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else break;
-        if (d >= base) break;
-        v = v * static_cast<uint32_t>(base) + static_cast<uint32_t>(d);
-    }
-    if (negative) v = 0u - v;
-    return static_cast<int32_t>(v);
-}
-
 bool IsLevelHeader(const std::string& line) { return Upper(Trim(line)) == "[LEVEL]"; }
 bool IsDataMarker(const std::string& line) { return Upper(Trim(line)) == "[DATA]"; }
 bool IsPackedMarker(const std::string& line) { return Upper(Trim(line)) == "[DATACMP]"; }

@@ -1,29 +1,26 @@
-// Text and file helpers of the level files. Kept in their own namespace so that
-// they never clash with the framework's text routines of the same purpose.
+// Text and file helpers of the level files.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "framework/text.h"
+
 namespace hv::lv {
 
-// Characters 0..32 removed from both ends.
-std::string Trim(const std::string& s);
-// a..z to A..Z only.
-std::string Upper(const std::string& s);
-// Field `index` (from 1) of the trimmed text cut at one separator character:
-// field 2 is the whole text without a separator, fields from 3 on beyond the
-// last separator are "-+-".
-std::string Field(const std::string& text, char sep, int index);
-// Key (trimmed, upper-cased text before the first "=") and value (trimmed text
-// between the first and a second "=") of a key line.
-std::string KeyOf(const std::string& line);
-std::string ValueOf(const std::string& line);
-// Whole number of a text: blanks skipped, one sign, decimal digits ("$" hex,
-// "%" binary) up to the first other character; no digits give 0. Wraps like
-// a 32-bit int on overflow.
-int32_t ToInt(const std::string& s);
+// The framework's text routines under the names the level code uses.
+using hv::Trim;
+using hv::Upper;
+// Field `index` (from 1) of the trimmed text cut at one separator character.
+inline std::string Field(const std::string& text, char sep, int index) {
+    return SplitText(text, std::string(1, sep), index, 0);
+}
+// Key and value of a key = value line.
+inline std::string KeyOf(const std::string& line) { return IniLeft(line); }
+inline std::string ValueOf(const std::string& line) { return IniRight(line); }
+// Whole number of a text, wrapping like a 32-bit int.
+inline int32_t ToInt(const std::string& s) { return TextInt(s); }
 
 // Kinds of line, by the whole trimmed, upper-cased line.
 bool IsLevelHeader(const std::string& line);

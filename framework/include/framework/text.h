@@ -1,6 +1,7 @@
 // Small text and number routines: fields of separated text, key = value lines,
 // whole numbers from text, clamping, hex, and a keyless scrambler.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace hv {
@@ -21,6 +22,8 @@ std::string Upper(const std::string& text);
 // Whole number of a text: blanks skipped, one sign, then decimal digits up to the
 // first other character ("$" hexadecimal, "%" binary); no digits give 0.
 int TextInt(const std::string& text);
+// The same reading in 64 bits, wrapping instead of overflowing.
+int64_t TextInt64(const std::string& text);
 
 // At most high, then at least low.
 int Limit(int value, int low, int high);
