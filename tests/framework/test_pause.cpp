@@ -5,40 +5,16 @@
 #include <vector>
 
 #include "test_frame_support.h"
+#include "test_support.h"
 
 namespace {
+
+using WaitingBackend = testing_support::EscReleasingBackend;
 
 using frametest::Event;
 using frametest::TextCalls;
 using pf::DrawKind;
 using pf::InputKind;
-
-// A headless backend on which a player lets go of Esc while the game waits for
-// that without showing frames (the menu's waits for Esc to come up).
-class WaitingBackend : public pf::Headless {
-public:
-    int escReleases = 0;  // how many such waits end with Esc let go
-    int idleSleeps = 0;
-    void Sleep(int ms) override {
-        pf::Headless::Sleep(ms);
-        ++idleSleeps;
-    }
-    void Show(int sync) override {
-        idleSleeps = 0;
-        pf::Headless::Show(sync);
-    }
-    void PumpEvents(std::vector<pf::InputEvent>& out) override {
-        pf::Headless::PumpEvents(out);
-        // A frame's pacing sleeps at most about 15 times; far more means a wait.
-        if (idleSleeps > 40 && escReleases > 0) {
-            --escReleases;
-            idleSleeps = 0;
-            pf::InputEvent up{InputKind::KeyUp};
-            up.code = 27;
-            out.push_back(up);
-        }
-    }
-};
 
 WaitingBackend& UseWaiting() {
     auto b = std::make_unique<WaitingBackend>();

@@ -14,17 +14,7 @@ namespace {
 using frametest::Fresh;
 
 // A mono 16-bit PCM WAV of `samples` frames at 22050 Hz.
-std::string Wav(int samples) {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)};
-    };
-    auto le16 = [](uint16_t v) { return std::string{char(v & 255), char(v >> 8 & 255)}; };
-    uint32_t data = static_cast<uint32_t>(samples) * 2;
-    std::string w = "RIFF" + le32(36 + data) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
-                    le32(44100) + le16(2) + le16(16) + "data" + le32(data);
-    for (int i = 0; i < samples; ++i) w += le16(static_cast<uint16_t>((i * 97) & 0x3fff));
-    return w;
-}
+std::string Wav(int samples) { return testing_support::BeepWav(samples); }
 
 class SoundTest : public ::testing::Test {
 protected:

@@ -44,13 +44,7 @@ inline std::vector<std::string> Between(const std::vector<std::string>& lines, c
 }
 
 // A minimal PCM WAV: 16-bit mono, a few silent frames.
-inline std::string TinyWav() {
-    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-    std::string data(200, '\0');
-    return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
-           u32(22050) + u32(44100) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) + data;
-}
+inline std::string TinyWav() { return testing_support::PcmWav(std::vector<int16_t>(100, 0)); }
 
 // Runs RunMain: the stub title gets Esc at its first frame, and the quit window
 // gets `quitInput` (a key by default) as soon as it shows.

@@ -35,17 +35,7 @@
 namespace gametest {
 
 // A mono 16-bit WAV, enough for the sound layer to give a handle.
-inline std::string Wav(int samples) {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)};
-    };
-    auto le16 = [](uint16_t v) { return std::string{char(v & 255), char(v >> 8 & 255)}; };
-    uint32_t data = static_cast<uint32_t>(samples) * 2;
-    std::string w = "RIFF" + le32(36 + data) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(1) + le32(22050) +
-                    le32(44100) + le16(2) + le16(16) + "data" + le32(data);
-    for (int i = 0; i < samples; ++i) w += le16(static_cast<uint16_t>((i * 97) & 0x3fff));
-    return w;
-}
+inline std::string Wav(int samples) { return testing_support::BeepWav(samples); }
 
 // One level's rows (file cells) as the packed data line of a pack file.
 inline std::string PackedRows(const std::vector<std::string>& rows) {

@@ -11,38 +11,13 @@ using gametest::GameTest;
 using gametest::ImageDraws;
 using gametest::TextDraws;
 using namespace hv;
+using WaitingBackend = testing_support::EscReleasingBackend;
 
 // A room with the start at the left and the exit at the right.
 const std::vector<std::string> kRoom = {
     "0000000",
     "0S000X0",
     "2222222",
-};
-
-// A headless backend on which the player lets go of Esc while the pause menu
-// waits for that without showing frames.
-class WaitingBackend : public pf::Headless {
-public:
-    int escReleases = 0;
-    int idleSleeps = 0;
-    void Sleep(int ms) override {
-        pf::Headless::Sleep(ms);
-        ++idleSleeps;
-    }
-    void Show(int sync) override {
-        idleSleeps = 0;
-        pf::Headless::Show(sync);
-    }
-    void PumpEvents(std::vector<pf::InputEvent>& out) override {
-        pf::Headless::PumpEvents(out);
-        if (idleSleeps > 40 && escReleases > 0) {
-            --escReleases;
-            idleSleeps = 0;
-            pf::InputEvent up{pf::InputKind::KeyUp};
-            up.code = 27;
-            out.push_back(up);
-        }
-    }
 };
 
 class PlayLoopTest : public GameTest {

@@ -35,6 +35,48 @@ std::string TempTree::Read(const std::string& rel) const {
     return ss.str();
 }
 
+std::string PcmWav(const std::vector<int16_t>& samples, int rate, int channels) {
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)};
+    };
+    auto le16 = [](uint16_t v) { return std::string{char(v & 255), char(v >> 8 & 255)}; };
+    const uint32_t data = static_cast<uint32_t>(samples.size()) * 2;
+    const uint32_t ch = static_cast<uint32_t>(channels);
+    std::string w = "RIFF" + le32(36 + data) + "WAVE" + "fmt " + le32(16) + le16(1) + le16(static_cast<uint16_t>(ch)) +
+                    le32(static_cast<uint32_t>(rate)) + le32(static_cast<uint32_t>(rate) * 2 * ch) +
+                    le16(static_cast<uint16_t>(2 * ch)) + le16(16) + "data" + le32(data);
+    for (int16_t v : samples) w += le16(static_cast<uint16_t>(v));
+    return w;
+}
+
+std::string BeepWav(int frames) {
+    std::vector<int16_t> s(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) s[static_cast<size_t>(i)] = static_cast<int16_t>((i * 97) & 0x3fff);
+    return PcmWav(s);
+}
+
+void EscReleasingBackend::Sleep(int ms) {
+    pf::Headless::Sleep(ms);
+    ++idleSleeps;
+}
+
+void EscReleasingBackend::Show(int sync) {
+    idleSleeps = 0;
+    pf::Headless::Show(sync);
+}
+
+void EscReleasingBackend::PumpEvents(std::vector<pf::InputEvent>& out) {
+    pf::Headless::PumpEvents(out);
+    // A frame's pacing sleeps at most about 15 times; far more means a wait.
+    if (idleSleeps > 40 && escReleases > 0) {
+        --escReleases;
+        idleSleeps = 0;
+        pf::InputEvent up{pf::InputKind::KeyUp};
+        up.code = 27;
+        out.push_back(up);
+    }
+}
+
 bool TempTree::Exists(const std::string& rel) const { return fs::exists(fs::path(root_) / rel); }
 
 }  // namespace testing_support

@@ -1,6 +1,10 @@
 // Helpers for tests: temporary data trees and inline fixture files.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/backend.h"
 
 namespace testing_support {
 
@@ -20,6 +24,22 @@ public:
 
 private:
     std::string root_;
+};
+
+// The bytes of a 16-bit PCM WAV file holding `samples` (interleaved when stereo).
+std::string PcmWav(const std::vector<int16_t>& samples, int rate = 22050, int channels = 1);
+// A mono sound of `frames` frames at 22050 Hz with something audible in it.
+std::string BeepWav(int frames);
+
+// A headless backend on which the player lets go of Esc while the game waits for
+// that without showing frames (the pause menu's waits for Esc to come up).
+class EscReleasingBackend : public pf::Headless {
+public:
+    int escReleases = 0;  // how many such waits end with Esc let go
+    int idleSleeps = 0;
+    void Sleep(int ms) override;
+    void Show(int sync) override;
+    void PumpEvents(std::vector<pf::InputEvent>& out) override;
 };
 
 }  // namespace testing_support
