@@ -291,24 +291,22 @@ void DrawImageRect(int image, float x, float y, float w, float h, int frame) {
     Submit(c);
 }
 
-void DrawRect(float x, float y, float w, float h) {
-    DrawCall c = ShapeCall(DrawKind::Rect, x, y, w, h);
+namespace {
+// A box placed like an image frame: handle, scale and rotation about (x, y).
+void DrawBox(DrawKind kind, float x, float y, float w, float h) {
+    DrawCall c = ShapeCall(kind, x, y, w, h);
     const detail::DrawState& s = St();
     Quad q{};
     detail::PlaceQuad(q, -s.handleX, -s.handleY, w - s.handleX, h - s.handleY, x, y);
     c.quads.push_back(q);
     Submit(c);
 }
+}  // namespace
 
-void DrawOval(float x, float y, float w, float h) {
-    // The quad is the oval's bounding box; the backend fills the inscribed ellipse.
-    DrawCall c = ShapeCall(DrawKind::Oval, x, y, w, h);
-    const detail::DrawState& s = St();
-    Quad q{};
-    detail::PlaceQuad(q, -s.handleX, -s.handleY, w - s.handleX, h - s.handleY, x, y);
-    c.quads.push_back(q);
-    Submit(c);
-}
+void DrawRect(float x, float y, float w, float h) { DrawBox(DrawKind::Rect, x, y, w, h); }
+
+// The quad is the oval's bounding box; the backend fills the inscribed ellipse.
+void DrawOval(float x, float y, float w, float h) { DrawBox(DrawKind::Oval, x, y, w, h); }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
     DrawCall c = ShapeCall(DrawKind::Line, x1, y1, x2, y2);

@@ -1,4 +1,5 @@
 // Pixel-exact collision under the scale (mirror included) and rotation in force.
+#include "headless_display.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,15 +30,7 @@ int Picture(const std::vector<std::string>& rows, int frames = 1, int solidFrame
 
 int Block(int w, int h, char c = '#') { return Picture(std::vector<std::string>(h, std::string(w, c))); }
 
-class Collide : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hl = &pf::UseHeadless();
-        ASSERT_TRUE(pf::Graphics(800, 600));
-    }
-    void TearDown() override { pf::EndGraphics(); }
-    pf::Headless* hl = nullptr;
-};
+using Collide = HeadlessDisplay;
 
 TEST_F(Collide, OverlapNeedsACommonPixelCentre) {
     int a = Block(8, 8), b = Block(8, 8);

@@ -1,5 +1,6 @@
 // Image loading (mask and cells), pixel access, PNG writing and images kept
 // across a display reopen.
+#include "headless_display.h"
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -15,14 +16,8 @@ namespace {
 
 using testing_support::TempTree;
 
-class Images : public ::testing::Test {
+class Images : public HeadlessDisplay {
 protected:
-    void SetUp() override {
-        hl = &pf::UseHeadless();
-        ASSERT_TRUE(pf::Graphics(800, 600));
-    }
-    void TearDown() override { pf::EndGraphics(); }
-    pf::Headless* hl = nullptr;
     TempTree tree;
 };
 

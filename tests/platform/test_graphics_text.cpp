@@ -1,5 +1,6 @@
 // Text: whole-pixel advances at the loaded size, line height, the default font,
 // and the glyph quads of a text draw.
+#include "headless_display.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,15 +15,7 @@ namespace {
 const char* const kFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* const kSerif = "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
 
-class Text : public ::testing::Test {
-protected:
-    void SetUp() override {
-        hl = &pf::UseHeadless();
-        ASSERT_TRUE(pf::Graphics(800, 600));
-    }
-    void TearDown() override { pf::EndGraphics(); }
-    pf::Headless* hl = nullptr;
-};
+using Text = HeadlessDisplay;
 
 TEST_F(Text, WidthIsTheSumOfWholePixelAdvances) {
     int font = pf::LoadImageFont(kSerif, 23);
