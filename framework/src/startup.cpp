@@ -125,6 +125,8 @@ void StartUp() {
     ResetRunState();
     MakeTitleAndCredits();
     InitMapTables();
+    // The music tables are static and start empty; the trace still marks the step.
+    pf::Trace("USED : " + std::to_string(pf::MemoryInUse()));
     pf::HideMouse();
     LastFrame = MMillisecs();
     DrawMax[1] = 50000;
