@@ -34,10 +34,11 @@ void FillStroke(cairo_t* cr, const Col& fill, const Col& line, double lw) {
     cairo_stroke(cr);
 }
 
-void FillVGrad(cairo_t* cr, double y0, double y1, const Col& top, const Col& bottom, bool preserve) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+namespace {
+// Fills the current path with a two-stop gradient and releases the pattern.
+void FillGradient(cairo_t* cr, cairo_pattern_t* p, const Col& from, const Col& to, bool preserve) {
+    cairo_pattern_add_color_stop_rgba(p, 0, from.r, from.g, from.b, from.a);
+    cairo_pattern_add_color_stop_rgba(p, 1, to.r, to.g, to.b, to.a);
     cairo_set_source(cr, p);
     if (preserve)
         cairo_fill_preserve(cr);
@@ -45,18 +46,15 @@ void FillVGrad(cairo_t* cr, double y0, double y1, const Col& top, const Col& bot
         cairo_fill(cr);
     cairo_pattern_destroy(p);
 }
+}  // namespace
+
+void FillVGrad(cairo_t* cr, double y0, double y1, const Col& top, const Col& bottom, bool preserve) {
+    FillGradient(cr, cairo_pattern_create_linear(0, y0, 0, y1), top, bottom, preserve);
+}
 
 void FillRadial(cairo_t* cr, double cx, double cy, double r0, double r1, const Col& inner, const Col& outer,
                 bool preserve) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
-    cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
-    cairo_set_source(cr, p);
-    if (preserve)
-        cairo_fill_preserve(cr);
-    else
-        cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillGradient(cr, cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1), inner, outer, preserve);
 }
 
 void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double w, const Col& fill, const Col& line) {
