@@ -4,7 +4,7 @@
 
 namespace hv {
 
-// view.cpp: zoom and camera easing, backdrop, stars, zoom target, clouds.
+// view.cpp: zoom and camera easing, backdrop, stars, zoom target.
 void EaseView();
 void DrawBackdrop();
 void StarPass();
@@ -26,14 +26,12 @@ void PlayerPhase();
 // play_loop.cpp: the level end.
 void LevelEnd();
 
-// movers/pass.cpp
+// movers/: one turn for every mover (mover_pass.cpp), a file per kind.
 void MoverPhase();
 
-// effects.cpp
+// effects/: particles, flame puffs and the cloud layer.
 void ParticlePhase();
 void FlamePhase();
-
-// view.cpp
 void Clouds();
 
 // hud.cpp: level intro, status bar and inventory, tutorial panel.
