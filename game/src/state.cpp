@@ -29,6 +29,7 @@ int blocklanded = 0;
 int laddersound = 0;
 
 int MustLeft = 0;
+int UseLatch = 0;
 
 PlayLoop play;
 
@@ -58,6 +59,7 @@ void ResetSharedForLevel() {
 
 void ResetSharedForGame() {
     MustLeft = 0;
+    UseLatch = 0;
     AllLanded = 0;
     landed = 0;
     blocklanded = 0;

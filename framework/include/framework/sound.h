@@ -33,7 +33,7 @@ enum SoundEffect : int {
     SfxJetStart = 26,      // a jetpack started
     SfxJetEnd = 27,        // a jetpack ran out
     SfxWarp = 28,          // teleporter and the flip
-    SfxAllSpheres = 29,    // the last must-collect sphere
+    SfxUnlocked = 29,      // the exit opens: the last must-collect sphere; the intro's "Unlocked"
     SfxMenu = 30,          // the title screen's moves
 };
 

@@ -44,6 +44,7 @@ extern int laddersound;  // a Pushup Ladder moved in this frame's tile logic
 // MustLeft: must-collect spheres left, counted by every tile logic pass (also
 // called `mustleft`, the must-collect count).
 extern int MustLeft;
+extern int UseLatch;  // the use control was held: one jetpack per press (status bar)
 
 // Locals of one call of PlayGame, kept here so that later phases can read them.
 struct PlayLoop {

@@ -15,7 +15,6 @@ int kydown2 = 0;
 int JumpLock = 1;
 int JumpTimer = 0;
 int stance = 0;
-int UseLatch = 0;
 
 void ResetPlayerForLevel() { kydown2 = 0; }
 
@@ -23,7 +22,6 @@ void ResetPlayerForGame() {
     JumpLock = 1;
     JumpTimer = 0;
     stance = 0;
-    UseLatch = 0;
 }
 
 void PutPlayersAt(int x, int y) {

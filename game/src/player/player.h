@@ -15,7 +15,6 @@ extern int JumpTimer;  // frames the buffered jump in kydown2 stays usable
 // How the player is held: 0 plain, 1 grip, 2 small vine, 3 travelator, 4 ice
 // (also called `support`); kept while the player is not in control.
 extern int stance;
-extern int UseLatch;   // the use control was held: one jetpack per press
 
 void ResetPlayerForLevel();
 void ResetPlayerForGame();
