@@ -21,8 +21,6 @@ int tute = 1;
 int tutetick = 400;
 int JetTime = 0;
 
-int psx = 0, psy = 0;
-
 int AllLanded = 0;
 int landed = 0;
 int blocklanded = 0;

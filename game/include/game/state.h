@@ -26,12 +26,6 @@ extern int tute;        // tutorial stage
 extern int tutetick;    // frames left on the tutorial panel
 extern int JetTime;     // jetpack fuel in use
 
-// Per frame, set by the player phase where it draws the player, before the
-// player moves: the top-left corner of the player's square on the screen,
-// without the mirrored picture's shift, ride offset included (PlayerScrX and
-// PlayerScrY, the collision position). The movers test contact against it.
-extern int psx, psy;
-
 // Per frame, set by the tile draw pass ----------------------------------------
 // AllLanded: 1 when no cell was still dropping in at its visit (also called
 // `settled`). The tile logic and the player's control run only then.
