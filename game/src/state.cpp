@@ -30,9 +30,9 @@ int blocklanded = 0;
 int laddersound = 0;
 
 int MustLeft = 0;
-int JumpLock = 1;
-int JumpTimer = 0;
-int stance = 0;
+int kylatch = 1;
+int kytick = 0;
+int MoveMode = 0;
 int UseLatch = 0;
 
 PlayLoop play;
@@ -60,9 +60,9 @@ void ResetForLevel() {
 
 void ResetForGame() {
     MustLeft = 0;
-    JumpLock = 1;
-    JumpTimer = 0;
-    stance = 0;
+    kylatch = 1;
+    kytick = 0;
+    MoveMode = 0;
     UseLatch = 0;
     AllLanded = 0;
     landed = 0;

@@ -33,14 +33,18 @@ void AfterTileLogic();
 // blocks.cpp: movable blocks and TNT, the last step of a logic sweep visit.
 void BlockStep(int x, int y, int cell);
 
-// player_control.cpp: the player phase; control and state choice.
+// player/control.cpp: the player phase; control and state choice.
 void PlayerPhase();
 void PlayerStart(yer& p);   // restart key and ride offset, before the player is drawn
 void DrawPlayer(yer& p);
 void SetCameraTarget(const yer& p);
 void PlayerControl(yer& p);
+// Where the player was drawn this frame (screen pixels, never mirrored; the
+// ride offset included in y): the jetpack gauge and the pick-up popups stand there.
+int PlayerScreenX();
+int PlayerScreenY();
 
-// player_motion.cpp: the motion of the current state.
+// player/motion.cpp: one frame of the current motion state.
 void PlayerMotion(yer& p);
 
 // player_cells.cpp: what the player's cell and its neighbours do, pick-ups.

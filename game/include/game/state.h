@@ -40,11 +40,15 @@ extern int laddersound;  // a Pushup Ladder moved in this frame's tile logic
 // MustLeft: must-collect spheres left, counted by every tile logic pass (also
 // called `mustleft`, the must-collect count).
 extern int MustLeft;
-extern int JumpLock;  // a jump counts only once both jump controls were released; 1 at a game's start
-extern int JumpTimer;  // frames the buffered jump in kydown2 stays usable
-// How the player is held: 0 plain, 1 grip, 2 small vine, 3 travelator, 4 ice
-// (also called `support`); kept while the player is not in control.
-extern int stance;
+// The one-jump latch (also `jumplatch`, the jump lock): a jump counts only once
+// both jump controls were released; 1 at a game's start.
+extern int kylatch;
+// Control passes the buffered jump in kydown2 stays usable (also `kydowntick`).
+extern int kytick;
+// How the player is held this frame: 0 plain, 1 grip, 2 small vine, 3
+// travelator, 4 ice (also called `stance`, `footing`, `surface`, `support`,
+// `walkmode`); kept from frame to frame while the player is not in control.
+extern int MoveMode;
 extern int UseLatch;
 
 // Locals of one call of PlayGame, kept here so that later phases can read them.
