@@ -20,9 +20,6 @@ using namespace player;
 
 namespace {
 
-// The player's place on the screen, for the jetpack gauge and the pick-up popups.
-int plscrx = 0, plscry = 0;
-
 int IsBlock(int code) { return code == TileMovableBlock || code == TileMovableTNT ? 1 : 0; }
 
 void StartJump(yer& p, int d) {
@@ -118,9 +115,6 @@ void SidewaysChoice(yer& p, int leftClear, int rightfree, int SmallVineHold) {
 
 }  // namespace
 
-int PlayerScreenX() { return plscrx; }
-int PlayerScreenY() { return plscry; }
-
 void PlayerPhase() {
     SetCol(255, 255, 255, 1);
     for (const auto& p : players) {
@@ -168,8 +162,8 @@ void DrawPlayer(yer& p) {
     if (p.dead == DeadExit) p.show = 134;
     SetCol(255, 255, 255, static_cast<float>((stripes - 30) / 90.0));
     drawimg(p.gfx, dx, dy, p.show / 2, 1);
-    plscrx = static_cast<int>(p.x * (z * 64) + p.ox * z - double{scrx} * z);
-    plscry = dy;
+    psx = static_cast<int>(p.x * (z * 64) + p.ox * z - double{scrx} * z);
+    psy = dy;
 }
 
 // The centre of the player's cell-sized box at the centre of the screen; the
@@ -195,7 +189,7 @@ void PlayerControl(yer& p) {
 
     // The player never falls while the jetpack runs.
     if (JetTime > 0) {
-        Jetpack(p, plscrx, plscry);
+        Jetpack(p, psx, psy);
         fall = 0;
     }
 
