@@ -20,6 +20,10 @@ using namespace player;
 
 namespace {
 
+// Where the player was drawn this frame, for the movers' contact test and the
+// jetpack gauge.
+int plscrx = 0, plscry = 0;
+
 int IsBlock(int code) { return code == TileMovableBlock || code == TileMovableTNT ? 1 : 0; }
 
 void StartJump(yer& p, int d) {
@@ -115,6 +119,9 @@ void SidewaysChoice(yer& p, int leftClear, int rightfree, int SmallVineHold) {
 
 }  // namespace
 
+int PlayerScreenX() { return plscrx; }
+int PlayerScreenY() { return plscry; }
+
 void PlayerPhase() {
     SetCol(255, 255, 255, 1);
     for (const auto& p : players) {
@@ -162,8 +169,8 @@ void DrawPlayer(yer& p) {
     if (p.dead == DeadExit) p.show = 134;
     SetCol(255, 255, 255, static_cast<float>((stripes - 30) / 90.0));
     drawimg(p.gfx, dx, dy, p.show / 2, 1);
-    psx = static_cast<int>(p.x * (z * 64) + p.ox * z - double{scrx} * z);
-    psy = dy;
+    plscrx = static_cast<int>(p.x * (z * 64) + p.ox * z - double{scrx} * z);
+    plscry = dy;
 }
 
 // The centre of the player's cell-sized box at the centre of the screen; the
@@ -189,7 +196,7 @@ void PlayerControl(yer& p) {
 
     // The player never falls while the jetpack runs.
     if (JetTime > 0) {
-        Jetpack(p, psx, psy);
+        Jetpack(p, plscrx, plscry);
         fall = 0;
     }
 
