@@ -10,13 +10,44 @@
 #include "game/map.h"
 #include "game/phases.h"
 #include "game/records.h"
+#include "game/play.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "levels/hooks.h"
+#include "levels/tiles.h"
 #include "player/player.h"
 
 namespace hv {
 
 using namespace player;
+
+int kydown2 = 0;
+int kylatch = 1;
+int kytick = 0;
+int MoveMode = 0;
+
+void ResetPlayerForLevel() { kydown2 = 0; }
+
+void ResetPlayerForGame() {
+    kylatch = 1;
+    kytick = 0;
+    MoveMode = 0;
+}
+
+void PutPlayersAt(int x, int y) {
+    for (const auto& p : players) {
+        pla = p;
+        p->x = x;
+        p->y = y;
+        p->ox = p->oy = 0;
+        p->anim = p->show = p->stp = 0;
+        p->d = 1;
+        p->dead = 0;
+        p->scheme = Options[OptJumpStyle];
+        p->gfx = Ledgekid;
+        for (int& slot : p->hold) slot = 0;
+    }
+}
 
 namespace {
 
@@ -40,12 +71,12 @@ void StartJump(yer& p, int d) {
 // this frame's presses are captured, so a press acts one pass later at the
 // earliest.
 void JumpButtons(yer& p) {
-    const int leftOk = IsSolid(p.x, p.y - 1, 1, -1) == 0 && IsSolid(p.x - 1, p.y - 1, 1, -1) == 0 && kylatch == 0;
+    const int leftOk = IsSolid(p.x, p.y - 1, AskPlayer, -1) == 0 && IsSolid(p.x - 1, p.y - 1, AskPlayer, -1) == 0 && kylatch == 0;
     if (p.anim == AnimIdle && leftOk) {
         if (p.scheme == 0 && kydown2 == ActJumpLeft) StartJump(p, -1);
         else if (p.scheme == 1 && (kydown2 == ActJumpLeft || kydown2 == ActJumpRight) && p.d == -1) StartJump(p, -1);
     }
-    const int rightOk = IsSolid(p.x, p.y - 1, 1, 1) == 0 && IsSolid(p.x + 1, p.y - 1, 1, 1) == 0 && kylatch == 0;
+    const int rightOk = IsSolid(p.x, p.y - 1, AskPlayer, 1) == 0 && IsSolid(p.x + 1, p.y - 1, AskPlayer, 1) == 0 && kylatch == 0;
     if (p.anim == AnimIdle && rightOk) {
         if (p.scheme == 0 && kydown2 == ActJumpRight) StartJump(p, 1);
         else if (p.scheme == 1 && (kydown2 == ActJumpLeft || kydown2 == ActJumpRight) && p.d == 1) StartJump(p, 1);
@@ -75,16 +106,16 @@ void SidewaysChoice(yer& p, int leftClear, int rightfree, int SmallVineHold) {
     const int below = IsAt(p.x, p.y + 1);
     auto idle = [&] { return p.anim == AnimIdle; };
 
-    if (idle() && left && hold && leftClear && IsBlock(Map[rightCell]) && IsSolid(p.x, p.y, 1, 0) == 0) {
+    if (idle() && left && hold && leftClear && IsBlock(Map[rightCell]) && IsSolid(p.x, p.y, AskPlayer, 0) == 0) {
         p.anim = AnimPull;
         MapOX[rightCell] = -4;
         p.d = -1;
     }
-    if (idle() && below == TileBeltLeft && leftClear) {
+    if (idle() && below == TileTravelatorLeft && leftClear) {
         p.anim = AnimWalk;
         p.d = -1;
     }
-    if (idle() && below == TileBeltRight && rightfree) {
+    if (idle() && below == TileTravelatorRight && rightfree) {
         p.anim = AnimWalk;
         p.d = 1;
     }
@@ -93,11 +124,11 @@ void SidewaysChoice(yer& p, int leftClear, int rightfree, int SmallVineHold) {
         p.anim = AnimTurn;
         p.stp = 0;
     }
-    if (idle() && left && hold && p.d == -1 && IsBlock(Map[leftCell]) && IsSolid(p.x - 2, p.y, 1, -1) == 0) {
+    if (idle() && left && hold && p.d == -1 && IsBlock(Map[leftCell]) && IsSolid(p.x - 2, p.y, AskPlayer, -1) == 0) {
         p.anim = AnimPush;
         MapOX[leftCell] = -4;
     }
-    if (idle() && right && hold && rightfree && IsBlock(Map[leftCell]) && IsSolid(p.x, p.y, 1, 0) == 0) {
+    if (idle() && right && hold && rightfree && IsBlock(Map[leftCell]) && IsSolid(p.x, p.y, AskPlayer, 0) == 0) {
         p.anim = AnimPull;
         MapOX[leftCell] = 4;
         p.d = 1;
@@ -107,12 +138,12 @@ void SidewaysChoice(yer& p, int leftClear, int rightfree, int SmallVineHold) {
         p.anim = AnimTurn;
         p.stp = 0;
     }
-    if (idle() && right && hold && p.d == 1 && IsBlock(Map[rightCell]) && IsSolid(p.x + 2, p.y, 1, 1) == 0) {
+    if (idle() && right && hold && p.d == 1 && IsBlock(Map[rightCell]) && IsSolid(p.x + 2, p.y, AskPlayer, 1) == 0) {
         p.anim = AnimPush;
         MapOX[rightCell] = 4;
     }
     // On ice the player slides on the way it faces, with no key.
-    if (idle() && (below == TileIceBar || below == TileIceWall)) {
+    if (idle() && (below == TileIceyBar || below == TileIceyWall)) {
         if ((leftClear && p.d == -1) || (rightfree && p.d == 1)) p.anim = AnimWalk;
     }
 }
@@ -144,7 +175,7 @@ void PlayerPhase() {
 // The restart key gives up the attempt (held, it gives up each new one too);
 // then the ride offset settles back toward the cell.
 void PlayerStart(yer& p) {
-    if (PlayKey(ActHold, RestartSet) && p.dead == 0 && spinrot == 0) {
+    if (PlayKey(ActHold, SetRestart) && p.dead == 0 && spinrot == 0) {
         p.dead = DeadCrushed;
         if (hooks.musicStop) hooks.musicStop();
         PlaySFX(SfxDeath, 1, 1, 0);
@@ -186,7 +217,7 @@ void PlayerControl(yer& p) {
     const int hold = Held(p, ActHold);
     // The small-vine hang flag (also `vinehold`, `vinehang`, `smallVineHang`).
     int SmallVineHold = 0;
-    int fall = IsFloor(p.x, p.y + 1, 1) == 0 && IsLadder(p.x, p.y) == 0 && IsLadder(p.x, p.y + 1) == 0 ? 1 : 0;
+    int fall = IsFloor(p.x, p.y + 1, AskPlayer) == 0 && IsLadder(p.x, p.y) == 0 && IsLadder(p.x, p.y + 1) == 0 ? 1 : 0;
     if (IsGrip(p.x, p.y) && hold) fall = 0;
     if (IsGrip2(p.x, p.y) && hold) {
         fall = 0;
@@ -202,9 +233,9 @@ void PlayerControl(yer& p) {
 
     if (fall && p.anim == AnimIdle) p.anim = AnimFall;
 
-    const int climbUp = (IsLadder(p.x, p.y) || (IsGrip(p.x, p.y) && hold)) && IsSolid(p.x, p.y - 1, 1, 0) == 0;
+    const int climbUp = (IsLadder(p.x, p.y) || (IsGrip(p.x, p.y) && hold)) && IsSolid(p.x, p.y - 1, AskPlayer, 0) == 0;
     if (climbUp && Held(p, ActUp) && p.anim == AnimIdle) p.anim = AnimClimbUp;
-    const int climbDown = (IsLadder(p.x, p.y) && IsFloor(p.x, p.y + 1, 1) == 0) ||
+    const int climbDown = (IsLadder(p.x, p.y) && IsFloor(p.x, p.y + 1, AskPlayer) == 0) ||
                           (IsGrip(p.x, p.y + 1) && hold) || IsLadder(p.x, p.y + 1);
     if (climbDown && Held(p, ActDown) && p.anim == AnimIdle) p.anim = AnimClimbDown;
 
@@ -212,8 +243,8 @@ void PlayerControl(yer& p) {
 
     // Side clearance: leftClear and rightfree (also `leftfree`, `canleft`,
     // `CanLeft` and `rightClear`, `canright`, `CanRight`).
-    const int leftClear = IsSolid(p.x - 1, p.y, 1, -1) == 0 && SmallVineHold == 0 ? 1 : 0;
-    const int rightfree = IsSolid(p.x + 1, p.y, 1, 1) == 0 && SmallVineHold == 0 ? 1 : 0;
+    const int leftClear = IsSolid(p.x - 1, p.y, AskPlayer, -1) == 0 && SmallVineHold == 0 ? 1 : 0;
+    const int rightfree = IsSolid(p.x + 1, p.y, AskPlayer, 1) == 0 && SmallVineHold == 0 ? 1 : 0;
     SidewaysChoice(p, leftClear, rightfree, SmallVineHold);
 
     // How the player is held; a later test wins.
@@ -221,8 +252,8 @@ void PlayerControl(yer& p) {
     if (IsGrip(p.x, p.y) && hold) MoveMode = ModeGrip;
     if (IsGrip2(p.x, p.y) && hold) MoveMode = ModeSmallVine;
     const int below = IsAt(p.x, p.y + 1);
-    if (below == TileBeltRight || below == TileBeltLeft) MoveMode = ModeBelt;
-    if (below == TileIceBar || below == TileIceWall) MoveMode = ModeIce;
+    if (below == TileTravelatorRight || below == TileTravelatorLeft) MoveMode = ModeBelt;
+    if (below == TileIceyBar || below == TileIceyWall) MoveMode = ModeIce;
 }
 
 }  // namespace hv

@@ -1,7 +1,9 @@
 // Falling one cell, and the three stages of a jump: up and forward, then two
 // cells forward.
 #include "game/map.h"
+#include "framework/input_codes.h"
 #include "game/records.h"
+#include "levels/tiles.h"
 #include "player/player.h"
 
 namespace hv::player {
@@ -11,11 +13,11 @@ namespace {
 // After the first two stages: stand, hold on or stop at a wall instead of
 // flying on. Each stop that holds makes the player idle.
 void JumpStops(yer& p) {
-    if (IsFloor(p.x, p.y + 1, 1) || IsLadder(p.x, p.y) || IsLadder(p.x, p.y + 1) || p.pyf == 1) p.anim = AnimIdle;
-    if (IsSolid(p.x + p.d, p.y, 1, p.d)) p.anim = AnimIdle;
+    if (IsFloor(p.x, p.y + 1, AskPlayer) || IsLadder(p.x, p.y) || IsLadder(p.x, p.y + 1) || p.pyf == 1) p.anim = AnimIdle;
+    if (IsSolid(p.x + p.d, p.y, AskPlayer, p.d)) p.anim = AnimIdle;
     if (IsGrip(p.x, p.y) && Held(p, ActHold)) p.anim = AnimIdle;
     const int here = IsAt(p.x, p.y);
-    if ((here == TileZipLeft || here == TileZipRight) && Held(p, ActHold)) p.anim = AnimIdle;
+    if ((here == TileZiplineLeft || here == TileZiplineRight) && Held(p, ActHold)) p.anim = AnimIdle;
 }
 
 // Stages 2 and 3: one cell forward at 8 pixels a frame.

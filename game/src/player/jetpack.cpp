@@ -24,7 +24,7 @@ void Jetpack(yer& p, int sx, int sy) {
     SetCol(255, 255, 255, 1);
 
     --JetTime;
-    if (JetTime == 0) PlaySFX(SfxJetEmpty, 1, 1, 0);
+    if (JetTime == 0) PlaySFX(SfxJetEnd, 1, 1, 0);
 
     // Fewer puffs as the fuel runs low; from a grip they come from the hands.
     const int exhaust = JetTime / 30;

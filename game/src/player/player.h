@@ -1,54 +1,46 @@
-// What the player's files share among themselves: the codes they test, the
-// motion handlers behind the one dispatch table, and small helpers for sounds
-// and dust.
+// The player's own state and what the player's files share among themselves:
+// the steps of the player phase, the motion handlers behind the one dispatch
+// table, and small helpers for sounds and dust. Only the files of player/
+// include this header (and the tests).
 #pragma once
 
 namespace hv {
 
 struct yer;
 
+// Per level: reset by every level load.
+extern int kydown2;  // buffered jump action (0, 11 or 12)
+
+// Per game: reset by the start of a game, kept through its level loads.
+// The one-jump latch (also `jumplatch`, the jump lock): a jump counts only once
+// both jump controls were released; 1 at a game's start.
+extern int kylatch;
+// Control passes the buffered jump in kydown2 stays usable (also `kydowntick`).
+extern int kytick;
+// How the player is held this frame: 0 plain, 1 grip, 2 small vine, 3
+// travelator, 4 ice (also called `stance`, `footing`, `surface`, `support`,
+// `walkmode`); kept from frame to frame while the player is not in control.
+extern int MoveMode;
+
+void ResetPlayerForLevel();
+void ResetPlayerForGame();
+// A level load puts every player record on its start cell (x, y), facing right,
+// alive, at rest, with an empty inventory; lives are kept.
+void PutPlayersAt(int x, int y);
+
+// control.cpp: the steps of the player phase.
+void PlayerStart(yer& p);   // restart key and ride offset, before the player is drawn
+void DrawPlayer(yer& p);
+void SetCameraTarget(const yer& p);
+void PlayerControl(yer& p);
+
+// motion.cpp: one frame of the current motion state.
+void PlayerMotion(yer& p);
+
+// cells/cells.cpp: what the player's cell and its neighbours do, pick-ups.
+void PlayerCells(yer& p);
+
 namespace player {
-
-// Actions of a control set that steer the player.
-enum Action {
-    ActUp = 0,
-    ActLeft = 3,
-    ActRight = 5,
-    ActDown = 8,
-    ActHold = 10,
-    ActJumpLeft = 11,
-    ActJumpRight = 12,
-};
-constexpr int RestartSet = 3;  // the restart key: action ActHold of control set 3
-
-constexpr int OptJumpStyle = 21;  // Options slot of the jump style
-
-// Tiles the player's moves look at.
-enum Tile {
-    TileMovableBlock = 11,
-    TileZipLeft = 12,
-    TileZipRight = 13,
-    TileBigSpring = 25,
-    TileSmallSpring = 29,
-    TileMovableTNT = 57,
-    TileIceBar = 61,
-    TileIceWall = 62,
-    TileBeltRight = 65,
-    TileBeltLeft = 69,
-};
-
-// Sound effects of the player.
-enum Sound {
-    SfxFootstep = 2,
-    SfxJump = 3,
-    SfxClimb = 5,
-    SfxDeath = 6,
-    SfxGripStep = 7,
-    SfxPush = 8,
-    SfxZipline = 11,
-    SfxIceStep = 25,
-    SfxJetEmpty = 27,
-};
 
 // Values of MoveMode.
 enum Mode {

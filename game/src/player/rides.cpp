@@ -4,8 +4,10 @@
 
 #include "framework/sound.h"
 #include "game/map.h"
+#include "framework/input_codes.h"
 #include "game/records.h"
 #include "platform/random.h"
+#include "levels/tiles.h"
 #include "player/player.h"
 
 namespace hv::player {
@@ -42,13 +44,13 @@ void SpringRise(yer& p) {
     if (p.oy > -64) return;
     p.oy = 0;
     --p.y;
-    if (IsSolid(p.x, p.y - 1, 1, p.d)) p.anim = AnimIdle;
+    if (IsSolid(p.x, p.y - 1, AskPlayer, p.d)) p.anim = AnimIdle;
     else if (IsGrip(p.x, p.y) && Held(p, ActHold)) p.anim = AnimIdle;
     const int here = IsAt(p.x, p.y);
     if (here == TileBigSpring || here == TileSmallSpring) p.anim = AnimIdle;
     ++p.stp;
     if (p.stp != top) return;
-    if (IsSolid(p.x + p.d, p.y, 1, p.d)) {
+    if (IsSolid(p.x + p.d, p.y, AskPlayer, p.d)) {
         p.anim = AnimIdle;
     } else {
         p.anim = AnimJump3;

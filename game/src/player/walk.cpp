@@ -15,8 +15,8 @@ namespace {
 // Twice a cell: the sound and dust of a step, by how the player is held.
 void Footstep(yer& p) {
     int dust = 1;
-    if (MoveMode == ModePlain) PlaySFX(SfxFootstep, RandomRate(), 0.8f, 0);
-    if (MoveMode == ModeGrip) PlaySFX(SfxGripStep, RandomRate(), 0.8f, 0);
+    if (MoveMode == ModePlain) PlaySFX(SfxStep, RandomRate(), 0.8f, 0);
+    if (MoveMode == ModeGrip) PlaySFX(SfxLand, RandomRate(), 0.8f, 0);
     if (MoveMode == ModeIce) {
         PlaySFX(SfxIceStep, RandomRate(), 0.8f, 0);
         dust = 4;
@@ -65,7 +65,7 @@ void Walk(yer& p) {
     // walks it back to the start of its cell, unless the cell behind is solid.
     if (MoveMode == ModeBelt) {
         const int back = Held(p, 4 - p.d);
-        if (back && IsSolid(p.x - p.d, p.y, 1, p.d) == 0) {
+        if (back && IsSolid(p.x - p.d, p.y, AskPlayer, p.d) == 0) {
             p.ox -= 2 * p.d;
             if (std::abs(p.ox) < 4) {
                 p.ox = 0;
