@@ -26,6 +26,15 @@ void StepAcross(yer& p) {
     p.ox += 8 * p.d;
 }
 
+// The end of a stage: back on a cell, one on (and one up after the rise).
+void Arrive(yer& p, int up, int next) {
+    p.ox = 0;
+    p.oy = 0;
+    p.x += p.d;
+    p.y -= up;
+    p.anim = next;
+}
+
 }  // namespace
 
 // The fall has no landing of its own: idle in the next cell, and the control
@@ -56,21 +65,14 @@ void JumpRise(yer& p) {
         p.oy -= 3;
     }
     if (p.show != 104) return;
-    p.ox = 0;
-    p.oy = 0;
-    p.x += p.d;
-    --p.y;
-    p.anim = AnimJump2;
+    Arrive(p, 1, AnimJump2);
     JumpStops(p);
 }
 
 void JumpAcross(yer& p) {
     StepAcross(p);
     if (p.show != 112) return;
-    p.ox = 0;
-    p.oy = 0;
-    p.x += p.d;
-    p.anim = AnimJump3;
+    Arrive(p, 0, AnimJump3);
     JumpStops(p);
 }
 
@@ -78,10 +80,7 @@ void JumpAcross(yer& p) {
 void JumpLast(yer& p) {
     StepAcross(p);
     if (p.show != 120) return;
-    p.ox = 0;
-    p.oy = 0;
-    p.x += p.d;
-    p.anim = AnimIdle;
+    Arrive(p, 0, AnimIdle);
 }
 
 }  // namespace hv::player
