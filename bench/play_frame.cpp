@@ -143,7 +143,7 @@ void BM_PlayFrameCrowdHeadless(benchmark::State& state) {
         MakeCrowd();
         state.ResumeTiming();
         Frame();
-        DrawPlayer(*pla);
+        PlayerPhase();
         MoverPhase();
         ParticlePhase();
         FlamePhase();
