@@ -10,13 +10,21 @@
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/state.h"
-#include "hud/hud.h"
 #include "levels/packs.h"
 #include "platform/graphics.h"
 
 namespace hv {
 
 namespace {
+
+// How far an intro layer stands from its resting place, in steps of the intro
+// counter s: s + hold while s is below -hold, 0 from -hold to hold, s - hold
+// above. The stripes hold 30, the unlock banner 70, the level title 100.
+int IntroSlide(int s, int hold) {
+    if (s < -hold) return s + hold;
+    if (s > hold) return s - hold;
+    return 0;
+}
 
 constexpr int SndIntroIn = 23;
 constexpr int SndIntroOut = 24;
@@ -119,12 +127,6 @@ void LevelTitle(int t) {
 }
 
 }  // namespace
-
-int IntroSlide(int s, int hold) {
-    if (s < -hold) return s + hold;
-    if (s > hold) return s - hold;
-    return 0;
-}
 
 void LevelIntro() {
     ResetDraw();  // whatever the clouds left
