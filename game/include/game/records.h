@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "levels/hooks.h"
+#include "levels/tiles.h"
 #include "platform/list.h"
 
 namespace hv {
@@ -24,8 +24,11 @@ struct yer {
     int gfx = 0;         // the player image, given at every level load
     int cont = 0;        // control set the player obeys
     int scheme = 0;      // jump style: 0 two-button, 1 one-button
-    int hold[6] = {};    // inventory slots 1..5: 0 empty, 1..6 a key colour, 7 the jetpack
+    int hold[6] = {};    // inventory slots 1..5: 0 empty, 1..6 a key colour, HoldJetpack
 };
+
+// What an inventory slot holds besides a key colour (1..6).
+constexpr int HoldJetpack = 7;
 
 // Motion states of the player (`anim`).
 enum PlayerState {
@@ -56,17 +59,12 @@ struct die {
     int x = 0, y = 0;
     int ox = 0, oy = 0;
     int d = 0;      // direction or state, by kind
-    int t = 0;      // kind: MoverDart, MoverFlame, MoverDropBlock, MoverBat, MoverJack
+    int t = 0;      // kind, MoverKind (levels/tiles.h)
     int use = 0;    // frame base of a Bat or a Jack in the sprite sheet
     int show = 0;   // animation counter
     float alp = 0;  // alpha of a flame jet
     int ang = 0;    // bob angle of a Bat
 };
-
-// Mover kinds; the level loader's MoverDropBlock (3), MoverBat (4) and
-// MoverJack (5) are the kinds it creates.
-constexpr int MoverDart = 1;
-constexpr int MoverFlame = 2;
 
 // A particle.
 struct icle {
@@ -123,5 +121,8 @@ extern std::shared_ptr<die> bad;
 extern std::shared_ptr<icle> part;
 extern std::shared_ptr<me> fla;
 extern std::shared_ptr<rs> sta;
+
+// Empties the lists a level load starts without: particles, baddies, flames.
+void ClearLevelLists();
 
 }  // namespace hv

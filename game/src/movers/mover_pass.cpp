@@ -2,6 +2,7 @@
 // newest darts and flame jets first, then the level's own movers in reading
 // order), and the contact test that every kind shares.
 #include <cstdlib>
+#include <memory>
 
 #include "framework/comments.h"
 #include "framework/draw.h"
@@ -11,6 +12,7 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "movers/movers.h"
 #include "platform/graphics.h"
 
@@ -27,9 +29,20 @@ void Place(const die& m, MoverTurn& turn) {
 
 }  // namespace
 
+void AddMover(int t, int x, int y, int d) {
+    bad = std::make_shared<die>();
+    bad->t = t;
+    bad->x = x;
+    bad->y = y;
+    bad->d = d;
+    // Facing right from the start, so a Bat that first flies up or down shows Bat frames.
+    if (t == MoverBat) bad->use = 8;
+    baddies.AddLast(bad);
+}
+
 bool OnScreen(int sx, int sy) { return sx > -128 && sx < JScrw + 128 && sy > -128 && sy < JScrh + 128; }
 
-bool NearPlayer(int sx, int sy) { return std::abs(sx - psx) < 200 && std::abs(sy - psy) < 200; }
+bool NearPlayer(int sx, int sy) { return std::abs(sx - PlayerScreenX()) < 200 && std::abs(sy - PlayerScreenY()) < 200; }
 
 bool TouchesPlayer(int image, int x, int y, int frame) {
     if (!pla) return false;
@@ -38,7 +51,8 @@ bool TouchesPlayer(int image, int x, int y, int frame) {
     // Both squares have the same size, so each goes where a draw puts its centre;
     // a mirrored scale mirrors both about their own centres.
     const float half = 32 * zoom;
-    return pf::ImagesCollide(image, x + half, y + half, frame, Ledgekid, psx + half, psy + half, pla->show / 2);
+    return pf::ImagesCollide(image, x + half, y + half, frame, Ledgekid, PlayerScreenX() + half, PlayerScreenY() + half,
+                             pla->show / 2);
 }
 
 // The tile draw pass counts levang up before anything else of the frame, and a
@@ -49,7 +63,7 @@ void KillPlayer(int how) {
     if (!PlayerInReach()) return;
     pla->dead = how;
     if (hooks.musicStop) hooks.musicStop();
-    PlaySFX(6, 1, 1, 0);
+    PlaySFX(SfxDeath, 1, 1, 0);
 }
 
 void MoverPhase() {
