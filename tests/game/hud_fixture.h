@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "framework/input_codes.h"
+#include "framework/sound.h"
+#include "platform/input.h"
 #include "game_fixture.h"
 
 namespace hudtest {
 
 using namespace hv;
-
-constexpr int SndIntroIn = 23, SndIntroOut = 24, SndJetpackOn = 26, SndUnlocked = 29;
 
 struct HudLevel {
     std::vector<std::string> rows;
@@ -68,7 +68,7 @@ protected:
         strip = pf::CreateImage(512, 16, 4);
         starburst = pf::CreateImage(256, 256);
         recters = pf::CreateImage(640, 64, 4);
-        for (int id : {SndIntroIn, SndIntroOut, SndJetpackOn, SndUnlocked})
+        for (int id : {SfxIntroIn, SfxIntroOut, SfxJetStart, SfxUnlocked})
             sfx[id] = pf::LoadSound(tree.Path("Files/117/beep.wav"));
     }
 

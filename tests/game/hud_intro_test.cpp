@@ -54,9 +54,9 @@ protected:
 TEST_F(IntroTest, AFirstLevelRunsItsIntroOverItsFirst120FramesWithCuesInFrames5And106) {
     UseHudPack("intro.lev", {{kRoom, "Sunrise Steps", "Mind the gap", "Ana"}});
     PlayFrames();
-    EXPECT_EQ(Passes(SndIntroIn), std::vector<int>{5});
-    EXPECT_EQ(Passes(SndIntroOut), std::vector<int>{106});
-    EXPECT_TRUE(Passes(SndUnlocked).empty());
+    EXPECT_EQ(Passes(SfxIntroIn), std::vector<int>{5});
+    EXPECT_EQ(Passes(SfxIntroOut), std::vector<int>{106});
+    EXPECT_TRUE(Passes(SfxUnlocked).empty());
     EXPECT_EQ(passes[1].stripes, -118);
     EXPECT_EQ(passes[119].stripes, 118);
     EXPECT_EQ(passes[120].stripes, 120);
@@ -157,12 +157,12 @@ TEST_F(IntroTest, TheFirstLevelOfANewStartingPointIsAnnouncedOnceAndRaisesThePro
     PlayFrames();
     EXPECT_EQ(play.CurLevel, 4);
     // The chime in the same frame as the intro's first cue, after it.
-    EXPECT_EQ(Passes(SndUnlocked), std::vector<int>{5});
-    EXPECT_EQ(Passes(SndIntroIn).front(), 5);
+    EXPECT_EQ(Passes(SfxUnlocked), std::vector<int>{5});
+    EXPECT_EQ(Passes(SfxIntroIn).front(), 5);
     int in = -1, chime = -1, i = 0;
     for (const auto& p : h->SoundPlays()) {
-        if (p.sound == sfx[SndIntroIn] && in < 0) in = i;
-        if (p.sound == sfx[SndUnlocked]) chime = i;
+        if (p.sound == sfx[SfxIntroIn] && in < 0) in = i;
+        if (p.sound == sfx[SfxUnlocked]) chime = i;
         ++i;
     }
     EXPECT_LT(in, chime);
@@ -172,13 +172,13 @@ TEST_F(IntroTest, TheFirstLevelOfANewStartingPointIsAnnouncedOnceAndRaisesThePro
     EXPECT_EQ(passes[114].topLev, 2);
     EXPECT_EQ(passes[115].topLev, 3);
     // The reload came, with its own intro, and no banner.
-    EXPECT_GE(Passes(SndIntroIn).size(), 2u);
+    EXPECT_GE(Passes(SfxIntroIn).size(), 2u);
     for (const auto& [f, p] : passes) {
         if (f > 130) {
             ASSERT_TRUE(TextDraws(p.draws, "Unlocked").empty()) << f;
         }
     }
-    EXPECT_EQ(Passes(SndUnlocked).size(), 1u);
+    EXPECT_EQ(Passes(SfxUnlocked).size(), 1u);
     EXPECT_EQ(playlevel->TopLev, 3);
 }
 
@@ -251,7 +251,7 @@ TEST_F(IntroTest, OnlyAMultipleOf4AboveTheProgressIsAnnounced) {
         }
         EXPECT_EQ(drawn, c.shown ? 230 : 0) << c.level;
         EXPECT_EQ(playlevel->TopLev, c.after) << c.level;
-        EXPECT_EQ(SoundFrames(SndUnlocked).size(), c.shown ? 1u : 0u) << c.level;
+        EXPECT_EQ(SoundFrames(SfxUnlocked).size(), c.shown ? 1u : 0u) << c.level;
     }
     EditMode = 0;
 }

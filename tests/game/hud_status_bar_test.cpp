@@ -14,8 +14,6 @@ using gametest::Left;
 using gametest::TextDraws;
 using gametest::Top;
 
-constexpr int KeyF11 = 122, KeyV_ = 86;
-
 class StatusBarTest : public HudTest {
 protected:
     void SetUp() override {
@@ -82,9 +80,10 @@ TEST_F(StatusBarTest, TheBarCarriesTheLevelsTextsInTheirColours) {
 
 TEST_F(StatusBarTest, TheRestartHintFollowsTheBinding) {
     struct Case { int code; std::string text; };
-    for (const Case& c : {Case{32, "Press Space To Restart"}, Case{0, "Press Y- To Restart"},
-                          Case{331, "Press 1 To Restart"}, Case{65, "Press A To Restart"}}) {
-        KeyV[50] = c.code;
+    // 0 is unbound; 331 is button 1 of joystick 1.
+    for (const Case& c : {Case{pf::KEY_SPACE, "Press Space To Restart"}, Case{0, "Press Y- To Restart"},
+                          Case{331, "Press 1 To Restart"}, Case{pf::KEY_A, "Press A To Restart"}}) {
+        KeyV[KeySlot(ActHold, SetRestart)] = c.code;
         EXPECT_EQ(TextDraws(Bar(), c.text).size(), 1u) << c.code;
     }
 }
@@ -177,7 +176,7 @@ TEST_F(StatusBarTest, OneHalfSizePlayerPerSpareLifeRightToLeft) {
 TEST_F(StatusBarTest, HeldItemsTurnLikeCoinsInTheirSlotsAtTheRightOfTheBar) {
     // As pick-ups fill them: a red key (slot 5), a jetpack (4), a cyan key (3),
     // a purple key (2).
-    for (int item : {1, 7, 4, 6}) PickUp(item);
+    for (int item : {1, HoldJetpack, 4, 6}) PickUp(item);
     levang = 10;
     const auto draws = Bar();
     const auto icons = ImageDraws(draws, bg[1]);
@@ -202,7 +201,7 @@ TEST_F(StatusBarTest, HeldItemsTurnLikeCoinsInTheirSlotsAtTheRightOfTheBar) {
     EXPECT_EQ(CentreX(label[0]), 1088);
     EXPECT_FLOAT_EQ(label[0].y, 942);
     EXPECT_FLOAT_EQ(label[0].scaleX, 1);
-    KeyV[13] = 32;
+    KeyV[KeySlot(ActUse, SetPlay)] = pf::KEY_SPACE;
     EXPECT_EQ(TextDraws(Bar(), "[Space]").size(), 1u);
 }
 
@@ -255,14 +254,14 @@ protected:
     }
     std::vector<int> Uses() const {
         std::vector<int> out;
-        for (int f : SoundFrames(SndJetpackOn)) out.push_back(f + 1);
+        for (int f : SoundFrames(SfxJetStart)) out.push_back(f + 1);
         return out;
     }
 };
 
 TEST_F(JetpackTest, AHeldUseControlStartsOneJetpackFromTheLowestSlot) {
-    at[130] = [] { pla->hold[5] = 7; pla->hold[4] = 7; };  // two picked up
-    h->ScriptKey(140, KeyV_, 60);                            // held through frame 200
+    at[130] = [] { pla->hold[5] = HoldJetpack; pla->hold[4] = HoldJetpack; };  // two picked up
+    h->ScriptKey(140, pf::KEY_V, 60);                            // held through frame 200
     at[160] = [] { JetTime = 50; };  // the flight runs low while the control stays down
     Play(230);
     const std::vector<int> uses = Uses();
@@ -270,46 +269,46 @@ TEST_F(JetpackTest, AHeldUseControlStartsOneJetpackFromTheLowestSlot) {
     const int u = uses[0];
     EXPECT_GE(u, 141);
     EXPECT_LE(u, 142);
-    EXPECT_EQ(after[u - 1].hold[4], 7);
+    EXPECT_EQ(after[u - 1].hold[4], HoldJetpack);
     EXPECT_EQ(after[u].hold[4], 0);
-    EXPECT_EQ(after[u].hold[5], 7);
+    EXPECT_EQ(after[u].hold[5], HoldJetpack);
     EXPECT_EQ(after[u].jet, 240);
     EXPECT_EQ(after[u].latch, 1);
-    EXPECT_EQ(after[200].hold[5], 7);
+    EXPECT_EQ(after[200].hold[5], HoldJetpack);
     EXPECT_EQ(after[200].latch, 1);
     EXPECT_EQ(after[229].latch, 0);  // released
 }
 
 TEST_F(JetpackTest, APressWhileTheFlightIsHighWaitsHeldForItToDropBelow100) {
     at[130] = [] {
-        pla->hold[5] = 7;
+        pla->hold[5] = HoldJetpack;
         JetTime = 150;
     };
-    h->ScriptKey(140, KeyV_, 60);
+    h->ScriptKey(140, pf::KEY_V, 60);
     // The flight counts down a frame at a time: 110 keeps it at 100 or more
     // through frame 170; 100 there is 99 in frame 171, when the held control starts it.
     at[160] = [] { JetTime = 110; };
     at[170] = [] { JetTime = 100; };
     Play(200);
-    EXPECT_EQ(after[165].hold[5], 7);
+    EXPECT_EQ(after[165].hold[5], HoldJetpack);
     EXPECT_EQ(after[165].latch, 0);
-    EXPECT_EQ(after[170].hold[5], 7);
+    EXPECT_EQ(after[170].hold[5], HoldJetpack);
     EXPECT_EQ(Uses(), std::vector<int>{171});
     EXPECT_EQ(after[171].hold[5], 0);
     EXPECT_EQ(after[171].jet, 240);  // replaced, not added
 }
 
 TEST_F(JetpackTest, AReleaseSeenOnlyWhileF11IsHeldDoesNotRearm) {
-    at[130] = [] { pla->hold[4] = 7; pla->hold[5] = 7; };
-    h->ScriptKey(140, KeyV_, 40);   // first press (slot 4), let go at 180 under F11
+    at[130] = [] { pla->hold[4] = HoldJetpack; pla->hold[5] = HoldJetpack; };
+    h->ScriptKey(140, pf::KEY_V, 40);   // first press (slot 4), let go at 180 under F11
     at[160] = [] { JetTime = 0; };
-    h->ScriptKey(170, KeyF11, 40);  // F11 held 170..210
-    h->ScriptKey(195, KeyV_, 40);   // pressed under F11, held on after it
+    h->ScriptKey(170, pf::KEY_F11, 40);  // F11 held 170..210
+    h->ScriptKey(195, pf::KEY_V, 40);   // pressed under F11, held on after it
     Play(260);
     const std::vector<int> uses = Uses();
     ASSERT_EQ(uses.size(), 1u);
     EXPECT_LE(uses[0], 142);
-    EXPECT_EQ(after[250].hold[5], 7);
+    EXPECT_EQ(after[250].hold[5], HoldJetpack);
     EXPECT_EQ(after[230].latch, 1);
     EXPECT_EQ(after[245].latch, 0);  // the release at 235 is seen
 }
@@ -317,7 +316,7 @@ TEST_F(JetpackTest, AReleaseSeenOnlyWhileF11IsHeldDoesNotRearm) {
 // F11 hides the bar, score, lives and inventory; the intro goes on beneath.
 TEST_F(StatusBarTest, WhileF11IsHeldTheBarIsNeitherDrawnNorRun) {
     UseHudPack("f11.lev", {{kRoom, "Hidden", "", ""}});
-    h->ScriptKey(70, KeyF11, 20);
+    h->ScriptKey(70, pf::KEY_F11, 20);
     std::map<int, std::vector<pf::DrawCall>> frames;
     std::map<int, int> stripesAt;
     h->onFrame = [&](int f) {

@@ -127,21 +127,23 @@ TEST_F(TutorialTest, EveryStageShowsItsLinesAndMovesOnOnlyAtItsOwnCells) {
 }
 
 TEST_F(TutorialTest, TheLinesNameTheKeysAsTheyAreBoundNow) {
-    struct Case { int stage, slot, code; std::string line1, line2; };
+    struct Case { int stage, action, code; std::string line1, line2; };
     const Case cases[] = {
-        {2, 12, 32, "To jump Right, hit Space", "To jump Left, use X"},
-        {2, 11, 0, "To jump Right, hit C", "To jump Left, use Y-"},  // unbound
-        {3, 0, 87, "Use W and Down", "to make use of the ladders"},
-        {3, 8, 38, "Use Up and Up", "to make use of the ladders"},
-        {6, 10, 332, "Hold the 2 button, and Ledgekid will grab the vines.", "Keep hold, and carry yourself over to the right."},
-        {7, 10, 65, "Ledgekid can also grab onto the bottom of bars.",
+        {2, ActJumpRight, pf::KEY_SPACE, "To jump Right, hit Space", "To jump Left, use X"},
+        {2, ActJumpLeft, 0, "To jump Right, hit C", "To jump Left, use Y-"},  // unbound
+        {3, ActUp, pf::KEY_W, "Use W and Down", "to make use of the ladders"},
+        {3, ActDown, pf::KEY_UP, "Use Up and Up", "to make use of the ladders"},
+        {6, ActHold, 332, "Hold the 2 button, and Ledgekid will grab the vines.",  // joystick 1, button 2
+         "Keep hold, and carry yourself over to the right."},
+        {7, ActHold, pf::KEY_A, "Ledgekid can also grab onto the bottom of bars.",
          "Hold A, drop yourself down, and shuffle over to the other side."},
-        {11, 10, 65, "Use the hold button to grab onto the smaller vines.", "You can use them to hop up to the top."},
+        {11, ActHold, pf::KEY_A, "Use the hold button to grab onto the smaller vines.",
+         "You can use them to hop up to the top."},
     };
     const std::vector<int> bound(std::begin(KeyV), std::end(KeyV));
     for (const Case& c : cases) {
         std::copy(bound.begin(), bound.end(), KeyV);
-        KeyV[c.slot] = c.code;
+        KeyV[KeySlot(c.action, SetPlay)] = c.code;
         tute = c.stage;
         const auto texts = Texts(Panel());
         ASSERT_EQ(texts.size(), 2u);

@@ -24,8 +24,11 @@ struct yer {
     int gfx = 0;         // the player image, given at every level load
     int cont = 0;        // control set the player obeys
     int scheme = 0;      // jump style: 0 two-button, 1 one-button
-    int hold[6] = {};    // inventory slots 1..5: 0 empty, 1..6 a key colour, 7 the jetpack
+    int hold[6] = {};    // inventory slots 1..5: 0 empty, 1..6 a key colour, HoldJetpack
 };
+
+// What an inventory slot holds besides a key colour (1..6).
+constexpr int HoldJetpack = 7;
 
 // Motion states of the player (`anim`).
 enum PlayerState {

@@ -10,13 +10,21 @@
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/state.h"
-#include "hud/hud.h"
 #include "levels/packs.h"
 #include "platform/graphics.h"
 
 namespace hv {
 
 namespace {
+
+// How far an intro layer stands from its resting place, in steps of the intro
+// counter s: s + hold while s is below -hold, 0 from -hold to hold, s - hold
+// above. The stripes hold 30, the unlock banner 70, the level title 100.
+int IntroSlide(int s, int hold) {
+    if (s < -hold) return s + hold;
+    if (s > hold) return s - hold;
+    return 0;
+}
 
 // 49 bands on the diagonal, even ones sliding one way along their length and
 // odd ones the other; d = 0 is at rest across the whole screen. The bands
@@ -115,12 +123,6 @@ void LevelTitle(int t) {
 }
 
 }  // namespace
-
-int IntroSlide(int s, int hold) {
-    if (s < -hold) return s + hold;
-    if (s > hold) return s - hold;
-    return 0;
-}
 
 void LevelIntro() {
     ResetDraw();  // whatever the clouds left

@@ -23,7 +23,6 @@ namespace {
 
 constexpr int RestartSlot = KeySlot(ActHold, SetRestart);
 constexpr int UseSlot = KeySlot(ActUse, SetPlay);
-constexpr int HoldJetpack = 7;
 constexpr int JetpackFrames = 240;
 constexpr int JetpackRefuelBelow = 100;  // a new jetpack only once the running one is this low
 constexpr int KeyFrame = TileKey - 1;  // tile sheet frames: the key and the jetpack item

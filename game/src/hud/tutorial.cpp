@@ -57,11 +57,15 @@ const Stage kStages[] = {
 
 struct Placeholder {
     const char* name;
-    int slot;  // in KeyV, control set 1
+    int slot;  // in KeyV
 };
 
 const Placeholder kKeys[] = {
-    {"{up}", 0}, {"{down}", 8}, {"{hold}", 10}, {"{jump left}", 11}, {"{jump right}", 12},
+    {"{up}", KeySlot(ActUp, SetPlay)},
+    {"{down}", KeySlot(ActDown, SetPlay)},
+    {"{hold}", KeySlot(ActHold, SetPlay)},
+    {"{jump left}", KeySlot(ActJumpLeft, SetPlay)},
+    {"{jump right}", KeySlot(ActJumpRight, SetPlay)},
 };
 
 // The line with each placeholder replaced by the bound key's name, afresh every
