@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/globals.h"
-#include "levels/hooks.h"
+#include "framework/scores.h"
 #include "lvtext.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -110,9 +110,7 @@ bool FolderReadable(const std::string& path) {
     return !ec;
 }
 
-std::string BuiltIn(int n) {
-    return levelHooks.builtInName ? levelHooks.builtInName(n) : std::string();
-}
+std::string BuiltIn(int n) { return n >= 1 && n < 30 ? PreLevel[n] : std::string(); }
 
 bool WriteIndex() {
     return lv::ReplaceFile(kIndexName, [](int f) {
@@ -213,7 +211,7 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
             if (auto p = Claim(list, taken, *r, false)) {
                 p->GameMode = r->id;
                 p->TopLev = 0;
-                if (levelHooks.deleteScores) levelHooks.deleteScores(r->id);
+                DeleteScores(r->id);
             }
         }
         for (int n = 1; n <= PreMany; ++n) {
@@ -245,12 +243,12 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
     }
     // High scores of ids that no pack holds, once every pack has its id. Without an
     // index the ids are provisional until the next scan, so nothing goes then.
-    if (haveIndex && levelHooks.scoreIdsInUse && levelHooks.deleteScores) {
+    if (haveIndex) {
         std::set<int> held, gone;
         for (const auto& p : list) held.insert(p->GameMode);
-        for (int id : levelHooks.scoreIdsInUse())
+        for (int id : ScoreIds())
             if (!held.count(id)) gone.insert(id);
-        for (int id : gone) levelHooks.deleteScores(id);
+        for (int id : gone) DeleteScores(id);
     }
 }
 
