@@ -3,8 +3,11 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 REL  := build/rel
 ASAN := build/asan
 TREE := build/Hopvane
+# The tests' own data tree, beside the sanitizer build; the tests find it through
+# HOPVANE_TREE_DIR (tests/CMakeLists.txt), so the player's tree is never touched.
+TEST_TREE := $(ASAN)/Hopvane
 
-.PHONY: run test deps build build-test tree tree-test bench clean
+.PHONY: run test test-run deps build build-test tree tree-test bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,9 +27,12 @@ build-test: deps
 	@cmake --build $(ASAN) -j $(JOBS)
 
 tree-test: build-test
-	@scripts/make-tree.sh $(ASAN) $(TREE)
+	@scripts/make-tree.sh $(ASAN) $(TEST_TREE)
 
-test: tree-test
+test:
+	@scripts/leaves-alone.sh $(TREE) $(MAKE) --no-print-directory test-run JOBS=$(JOBS)
+
+test-run: tree-test
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 
 bench: build

@@ -21,6 +21,7 @@ int DebugMode = 0;
 int MouseHitRaw1 = 0;
 int MousehitRaw2 = 0;
 FrameHooks frameHooks;
+int CloseRequested = 0;
 
 namespace {
 
@@ -134,7 +135,9 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
 
     if (EditMode == 0) {
         bool altF4 = pf::KeyDown(pf::KEY_F4) && (pf::KeyDown(pf::KEY_LALT) || pf::KeyDown(pf::KEY_RALT));
-        if (altF4 || pf::AppTerminate()) {
+        const bool closing = !altF4 && pf::AppTerminate();
+        if (closing) CloseRequested = 1;
+        if (altF4 || closing) {
             if (frameHooks.finish) frameHooks.finish();
         }
     }

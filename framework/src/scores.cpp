@@ -253,31 +253,18 @@ void LoadScores() {
 }
 
 void SaveScores() {
-    const std::string temp = Paths.game + kScoreTemp;
-    const int f = pf::WriteFile(temp);
-    if (f == 0) return;
     SortScores();
-    int64_t bytes = 0;
+    std::string text;
     for (const auto& r : Highscores) {
-        const std::string line = std::to_string(r->Score) + "|" + ScoreName(r->Name) + "|" + std::to_string(r->Badges) +
-                                 "|" + std::to_string(r->Timestamp) + "|" + std::to_string(r->Level) + "|" +
-                                 std::to_string(r->GameMode) + "|" + std::to_string(r->GameFlags) + "|" +
-                                 std::to_string(r->Quit);
-        std::string bests;
-        for (int k = 1; k <= 30; ++k) {
-            if (k > 1) bests += "|";
-            bests += std::to_string(r->Best[k]);
-        }
-        pf::WriteLine(f, line);
-        pf::WriteLine(f, bests);
-        bytes += static_cast<int64_t>(line.size() + bests.size() + 4);
+        text += std::to_string(r->Score) + "|" + ScoreName(r->Name) + "|" + std::to_string(r->Badges) + "|" +
+                std::to_string(r->Timestamp) + "|" + std::to_string(r->Level) + "|" + std::to_string(r->GameMode) +
+                "|" + std::to_string(r->GameFlags) + "|" + std::to_string(r->Quit) + "\r\n";
+        for (int k = 1; k <= 30; ++k) text += (k > 1 ? "|" : "") + std::to_string(r->Best[k]);
+        text += "\r\n";
     }
-    pf::CloseFile(f);
     // A short write (a full disk) keeps the earlier file rather than a cut one.
-    if (pf::FileSize(temp) != bytes || !pf::RenameFile(temp, Paths.game + kScoreFile)) {
+    if (!pf::ReplaceText(Paths.game + kScoreFile, Paths.game + kScoreTemp, text))
         pf::Trace("Could not write " + std::string(kScoreFile));
-        pf::DeleteFile(temp);
-    }
 }
 
 std::shared_ptr<Scores> AddScore(int64_t points, const std::string& name, const int (&best)[31], int gameMode,

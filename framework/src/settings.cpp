@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "framework/globals.h"
 #include "framework/log.h"
@@ -17,6 +19,10 @@ int driverChosen = 0;  // "fp" in older notes
 
 namespace {
 
+// Set when Setup.ini is there but could not be read: the run then never writes
+// over it, so a passing fault cannot cost the player's settings.
+bool iniUnreadable = false;
+
 struct Binding {
     int slot, code;
 };
@@ -25,6 +31,13 @@ constexpr Binding kDefaultKeys[] = {
     {0, 38},  {3, 37},  {5, 39},  {8, 40},  {10, 90}, {11, 88}, {12, 67}, {13, 86}, {20, 87},
     {23, 65}, {25, 68}, {28, 83}, {30, 90}, {31, 88}, {32, 81}, {33, 69}, {50, 82},
 };
+
+// The start-up binding of a slot, 0 when it has none.
+int DefaultKey(int slot) {
+    for (const Binding& b : kDefaultKeys)
+        if (b.slot == slot) return b.code;
+    return 0;
+}
 
 // Absolute value that cannot overflow on the most negative int.
 int AbsInt(int v) {
@@ -107,11 +120,20 @@ void SetDefaults() {
 
 void ReadIni() {
     driverChosen = 0;
+    iniUnreadable = false;
     const std::string path = Paths.files + "Setup.ini";
-    // Something that is not a readable file (a folder, say) counts as missing.
-    if (pf::FileType(path) != pf::FILETYPE_FILE) return;
-    int f = pf::ReadFile(path);
-    if (f == 0) return;
+    // Something that is not a file (a folder, say) counts as missing; a file that is
+    // there but cannot be read (or cannot even be looked at) is kept as it is.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    const bool missing = ec ? ec == std::errc::no_such_file_or_directory : !std::filesystem::exists(status);
+    if (missing || (!ec && std::filesystem::is_directory(status))) return;
+    int f = ec ? 0 : pf::ReadFile(path);
+    if (f == 0) {
+        iniUnreadable = true;
+        Debug("\tSetup File cannot be read; it is left as it is");
+        return;
+    }
     Debug("\tReading Setup File");
     do {
         ApplyLine(pf::ReadLine(f));
@@ -138,20 +160,21 @@ std::string IniText() {
     line("");
     line("[Controls]");
     for (int slot = 0; slot <= 99; ++slot)
-        if (KeyV[slot] > 0) line("Key=" + std::to_string(slot) + "," + std::to_string(KeyV[slot]));
+        if (KeyV[slot] > 0 || (KeyV[slot] == 0 && DefaultKey(slot) != 0))
+            line("Key=" + std::to_string(slot) + "," + std::to_string(KeyV[slot]));
     line(Options[OptJumpStyle] == 1 ? "Jump Style = Wimp" : "Jump Style = 1337");
     return out;
 }
 
 int SaveIni() {
-    // Written beside the old file and renamed over it, so a crash mid-write keeps the old one.
-    const std::string path = Paths.files + "Setup.ini";
-    const std::string tmp = Paths.files + "Setup.ini.tmp";
-    int f = pf::WriteFile(tmp);
-    if (f == 0) return 0;
-    pf::WriteString(f, IniText());
-    pf::CloseFile(f);
-    if (!pf::RenameFile(tmp, path)) pf::DeleteFile(tmp);
+    if (iniUnreadable) {
+        Debug("\tSetup File was not readable; not written");
+        return 0;
+    }
+    // Written beside the old file and renamed over it once whole, so a crash or a
+    // full disk keeps the old one.
+    if (!pf::ReplaceText(Paths.files + "Setup.ini", Paths.files + "Setup.ini.tmp", IniText()))
+        Debug("\tCould not write Setup File");
     return 0;
 }
 

@@ -112,6 +112,7 @@ void ResetRunState() {
     MyName = "Player";
     score = 0;
     driverChosen = 0;
+    CloseRequested = 0;
 }
 
 // Creates a missing folder of the data tree; false when it is not there afterwards.
@@ -203,6 +204,8 @@ int StubTitle() {
 }
 
 void Finish() {
+    const bool closeRequested = CloseRequested == 1;
+    CloseRequested = 0;
     pf::ShowMouse();
     SaveIni();
     if (hooks.saveScores) hooks.saveScores();
@@ -261,8 +264,10 @@ void Finish() {
     }
     pf::Flip(-1);
 
-    // Any key or enabled joystick input, either mouse button, Alt+F4 or a close request.
-    for (;;) {
+    // Any key or enabled joystick input, either mouse button, Alt+F4 or a close
+    // request. A close request that brought the quit here waits for no one: the
+    // window system (a logout, say) wants the program gone.
+    for (; !closeRequested;) {
         if (GetKey() > 0) break;
         if (pf::MouseDown(1) || pf::MouseDown(2)) break;
         if (pf::KeyDown(pf::KEY_F4) && (pf::KeyDown(pf::KEY_LALT) || pf::KeyDown(pf::KEY_RALT))) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -130,7 +131,11 @@ struct IndexRecord {
     int32_t checksum, id, top;
 };
 
-// Whole records only: a record cut short by the end of the file is dropped.
+// Ids an index record may hold; anything else is a damaged record.
+bool SaneId(int32_t id) { return id >= 1; }
+
+// Whole records with a sane id only: a record cut short by the end of the file is
+// dropped, and so is one whose id no pack can have.
 std::vector<IndexRecord> ReadIndex(const std::string& path) {
     std::vector<IndexRecord> out;
     const int f = pf::ReadFile(path);
@@ -142,39 +147,72 @@ std::vector<IndexRecord> ReadIndex(const std::string& path) {
         r.checksum = pf::ReadInt(f);
         r.id = pf::ReadInt(f);
         r.top = pf::ReadInt(f);
+        if (!SaneId(r.id)) {
+            pf::Trace("Damaged index record : " + r.name);
+            continue;
+        }
         out.push_back(r);
     }
     pf::CloseFile(f);
     return out;
 }
 
+// The next id above `last` that no pack holds. Past the largest int it goes on
+// from `floor` + 1, so handing out ids never overflows.
+int NextFreeId(int last, int floor, const std::set<int>& used) {
+    int id = last;
+    for (;;) {
+        id = id < std::numeric_limits<int>::max() ? id + 1 : floor + 1;
+        if (!used.count(id)) return id;
+    }
+}
+
+// A record's pack: one of its name not yet taken, with the stored checksum when
+// `sameSum`, with a changed one otherwise.
+std::shared_ptr<ck> Claim(std::vector<std::shared_ptr<ck>>& list, std::vector<bool>& taken, const IndexRecord& r,
+                          bool sameSum) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (taken[i] || list[i]->Name != r.name || (list[i]->Checksum == r.checksum) != sameSum) continue;
+        taken[i] = true;
+        return list[i];
+    }
+    return nullptr;
+}
+
 void Merge(std::vector<std::shared_ptr<ck>>& list) {
     const std::string indexPath = Paths.levels + kIndexName;
     const bool haveIndex = pf::FileType(indexPath) == pf::FILETYPE_FILE;
     int maxid = 0;
-    std::vector<bool> matched(list.size(), false);
     if (haveIndex) {
-        for (IndexRecord r : ReadIndex(indexPath)) {
+        std::vector<IndexRecord> records = ReadIndex(indexPath);
+        for (IndexRecord& r : records) {
             for (int n = 1; n <= PreMany; ++n) {
                 const std::string b = BuiltIn(n);
                 if (b.empty()) continue;
                 if (r.id == n && r.name != b) r.id = 0;
                 if (r.id != n && r.name == b) r.id = n;
             }
-            // A record belongs to one pack only: the first of its name not yet taken.
-            for (size_t i = 0; i < list.size(); ++i) {
-                if (matched[i] || list[i]->Name != r.name) continue;
-                matched[i] = true;
-                list[i]->GameMode = r.id;
-                if (list[i]->Checksum == r.checksum) {
-                    list[i]->TopLev = r.top;
-                } else {
-                    list[i]->TopLev = 0;
-                    DeleteScores(r.id);
-                }
-                break;
-            }
             maxid = std::max(maxid, r.id);
+        }
+        // A record belongs to one pack only. Unchanged packs claim their records
+        // first, so a same-named copy listed earlier never takes the original's
+        // id (and with it the original's scores and progress).
+        std::vector<bool> taken(list.size(), false);
+        std::vector<const IndexRecord*> left;
+        for (const IndexRecord& r : records) {
+            if (auto p = Claim(list, taken, r, true)) {
+                p->GameMode = r.id;
+                p->TopLev = r.top;
+            } else {
+                left.push_back(&r);
+            }
+        }
+        for (const IndexRecord* r : left) {
+            if (auto p = Claim(list, taken, *r, false)) {
+                p->GameMode = r->id;
+                p->TopLev = 0;
+                DeleteScores(r->id);
+            }
         }
         for (int n = 1; n <= PreMany; ++n) {
             const std::string b = BuiltIn(n);
@@ -190,27 +228,27 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
     std::set<int> seen;
     for (auto& p : list)
         if (p->GameMode != 0 && !seen.insert(p->GameMode).second) p->GameMode = 0;
-    // High scores of ids that no pack holds (unnumbered packs count as id 0 here).
-    {
-        std::set<int> held;
-        for (auto& p : list) held.insert(p->GameMode);
-        std::set<int> gone;
-        for (int id : ScoreIds())
-            if (!held.count(id)) gone.insert(id);
-        for (int id : gone) DeleteScores(id);
-    }
     // Once an index exists, new ids start above the built-in ones: a pack numbered
     // inside 1..16 would be unnumbered again at every scan and lose its high scores
     // each time. The very first scan (no index, no scores yet) numbers from 1.
-    if (haveIndex) maxid = std::max(maxid, PreMany);
+    const int floor = haveIndex ? PreMany : 0;
+    maxid = std::max(maxid, floor);
     std::set<int> used;
     for (auto& p : list) used.insert(p->GameMode);
     for (auto& p : list) {
         if (p->GameMode != 0) continue;
-        do ++maxid;
-        while (used.count(maxid));
+        maxid = NextFreeId(maxid, floor, used);
         p->GameMode = maxid;
         used.insert(maxid);
+    }
+    // High scores of ids that no pack holds, once every pack has its id. Without an
+    // index the ids are provisional until the next scan, so nothing goes then.
+    if (haveIndex) {
+        std::set<int> held, gone;
+        for (const auto& p : list) held.insert(p->GameMode);
+        for (int id : ScoreIds())
+            if (!held.count(id)) gone.insert(id);
+        for (int id : gone) DeleteScores(id);
     }
 }
 

@@ -240,6 +240,16 @@ bool SaveText(const std::string& path, const std::string& text) {
     return true;
 }
 
+bool ReplaceText(const std::string& path, const std::string& temp, const std::string& text) {
+    if (!SaveText(temp, text)) return false;
+    // A full disk shows as a short file once the stream is closed.
+    if (FileSize(temp) != static_cast<int64_t>(text.size()) || !RenameFile(temp, path)) {
+        DeleteFile(temp);
+        return false;
+    }
+    return true;
+}
+
 namespace detail {
 void ResetFiles() {
     for (auto& [h, s] : streams) std::fclose(s.fp);

@@ -1,6 +1,8 @@
 // The settings file: reading over the defaults, writing, and the audio driver choice.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "framework/globals.h"
@@ -112,7 +114,7 @@ TEST_F(SettingsFixture, OddlyWrittenFileReadsAndWritesBackAsExpected) {
                     "ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..", "",
                     "[Audio]", "Master = 40", "Sound = 100", "Music = 0", "AudioDriver = OpenAL",
                     "; AudioDriver = OpenAL", "; AudioDriver = FreeAudio", "; AudioDriver = FreeAudio CoreAudio",
-                    "; AudioDriver = Null", "", "[Controls]", "Key=0,87", "Key=3,65", "Key=8,40", "Key=10,90",
+                    "; AudioDriver = Null", "", "[Controls]", "Key=0,87", "Key=3,65", "Key=5,0", "Key=8,40", "Key=10,90",
                     "Key=11,88", "Key=12,12", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83",
                     "Key=30,90", "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,82", "Key=60,301",
                     "Jump Style = Wimp"}));
@@ -238,9 +240,85 @@ TEST_F(SettingsFixture, WrittenFileReadsBackToTheSameSettings) {
     EXPECT_EQ(hv::Options[14], 3);
     EXPECT_EQ(hv::Options[21], 1);
     EXPECT_EQ(hv::driverChosen, 1);
-    // A binding cleared to 0 is not written, so it comes back as its default.
-    before[10] = 90;
+    // A default binding cleared to 0 stays unbound after the restart.
     for (int i = 0; i <= 100; ++i) EXPECT_EQ(hv::KeyV[i], before[i]) << "slot " << i;
+}
+
+TEST_F(SettingsFixture, UnboundControlsSurviveARestartAndOnlyTheyAddLines) {
+    for (int slot : {0, 10, 50}) hv::KeyV[slot] = 0;
+    hv::Options[14] = 2;
+    hv::SaveIni();
+    std::vector<std::string> want = DefaultFileLines();
+    for (auto& line : want) {
+        if (line == "Key=0,38") line = "Key=0,0";
+        if (line == "Key=10,90") line = "Key=10,0";
+        if (line == "Key=50,82") line = "Key=50,0";
+    }
+    EXPECT_EQ(tree.Read("Files/Setup.ini"), Crlf(want));
+    hv::SetDefaults();
+    hv::ReadIni();
+    for (int slot : {0, 10, 50}) EXPECT_EQ(hv::KeyV[slot], 0) << "slot " << slot;
+    EXPECT_EQ(hv::KeyV[3], 37);
+}
+
+// Replaces the file behind `link` by a link to the full device: every write to it
+// fails for want of space.
+void PointAtFullDevice(const std::string& link) {
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink("/dev/full", link);
+}
+
+TEST_F(SettingsFixture, FullDiskKeepsTheOldFileAndLogsIt) {
+    const std::string old = "Width=1440\r\nHeight=900\r\n";
+    tree.Write("Files/Setup.ini", old);
+    PointAtFullDevice(tree.Path("Files/Setup.ini.tmp"));
+    hv::SaveIni();
+    ASSERT_FALSE(std::filesystem::is_symlink(tree.Path("Files/Setup.ini")));
+    EXPECT_EQ(tree.Read("Files/Setup.ini"), old);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(tree.Path("Files/Setup.ini.tmp"))));
+    EXPECT_EQ(LogBody(), std::vector<std::string>{"\tCould not write Setup File"});
+}
+
+// Runs `f` as an unprivileged user where the tests run as root, since root reads
+// any file; elsewhere the permission bits alone keep the file unreadable.
+template <class F>
+void AsUnprivileged(F f) {
+    const uid_t was = geteuid();
+    if (was == 0) ASSERT_EQ(seteuid(65534), 0);
+    f();
+    if (was == 0) ASSERT_EQ(seteuid(0), 0);
+}
+
+TEST_F(SettingsFixture, UnreadableFileIsLeftAsItIsAndLogged) {
+    namespace fs = std::filesystem;
+    const std::string old = "Width=1440\r\nKey=10,0\r\n";
+    struct Case {
+        const char* what;
+        std::string locked;  // what loses its permissions
+    };
+    const Case cases[] = {{"a file nobody may read", "Files/Setup.ini"}, {"a folder nobody may enter", "Files"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::permissions(tree.Root(), fs::perms::all);
+        tree.Write("Files/Setup.ini", old);
+        hv::SetDefaults();
+        hv::OpenLog();
+        fs::permissions(tree.Path(c.locked), fs::perms::none);
+        AsUnprivileged([] { hv::ReadIni(); });
+        fs::permissions(tree.Path(c.locked), fs::perms::owner_all);
+        EXPECT_EQ(hv::Options[5], 1024);
+        hv::Options[14] = 2;
+        hv::SaveIni();
+        EXPECT_EQ(tree.Read("Files/Setup.ini"), old);
+        EXPECT_EQ(LogBody(), (std::vector<std::string>{"\tSetup File cannot be read; it is left as it is",
+                                                       "\tSetup File was not readable; not written"}));
+    }
+    // Once it reads again, it is written again.
+    hv::OpenLog();
+    hv::ReadIni();
+    EXPECT_EQ(hv::Options[5], 1440);
+    hv::SaveIni();
+    EXPECT_NE(tree.Read("Files/Setup.ini"), old);
 }
 
 TEST_F(SettingsFixture, LogWithoutAnOpenFileDropsLines) {

@@ -158,7 +158,7 @@ TEST_F(RunFixture, SettingsFileRoundTripsThroughARun) {
     for (const std::string& l : DriverLines("Null")) ini.push_back(l);
     for (const char* l : {"", "[Controls]", "Key=0,87", "Key=3,37", "Key=5,39", "Key=8,40", "Key=10,90", "Key=11,88",
                           "Key=12,67", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83", "Key=30,90",
-                          "Key=31,88", "Key=32,81", "Key=33,69", "Key=99,302", "Jump Style = Wimp"})
+                          "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,0", "Key=99,302", "Jump Style = Wimp"})
         ini.push_back(l);
     EXPECT_EQ(Lines(tree.Read("Files/Setup.ini")), ini);
     std::vector<std::string> log = Log();
@@ -202,6 +202,47 @@ TEST_F(RunFixture, QuitWindowEndsOnAnyInput) {
         hv::hooks.loadGame = [] {};
         EXPECT_EQ(hv::RunMain(), 0);
         EXPECT_TRUE(quitWindowSeen);
+    }
+}
+
+// A close request from the window system (a logout, SIGTERM) ends the run once the
+// settings and scores are saved; only a person who quit with Esc is waited for.
+TEST_F(RunFixture, CloseRequestEndsTheRunWithoutWaitingAndEscStillWaits) {
+    const pf::InputEvent close{pf::InputKind::Quit};
+    const pf::InputEvent escDown{pf::InputKind::KeyDown, pf::KEY_ESCAPE}, escUp{pf::InputKind::KeyUp, pf::KEY_ESCAPE};
+    struct Case {
+        const char* what;
+        std::vector<pf::InputEvent> title, quitWindow;
+        bool ends;  // without anything more from the player
+    };
+    const Case cases[] = {
+        {"close request on the title", {close}, {}, true},
+        {"close request while the quit window waits", {escDown, escUp}, {close}, true},
+        {"Esc on the title: the quit window waits", {escDown, escUp}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        titleFrame = -1;
+        quitWindowSeen = false;
+        titleInput = c.title;
+        quitInput = c.quitWindow;
+        Start(1);
+        hv::hooks.loadGame = [] {};
+        int scoreSaves = 0;
+        hv::hooks.saveScores = [&] { ++scoreSaves; };
+        std::filesystem::remove(tree.Path("Files/Setup.ini"));
+        if (c.ends) {
+            EXPECT_EQ(hv::RunMain(), 0);
+            std::vector<std::string> log = Log();
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.back(), "Play again, soon!!");
+        } else {
+            EXPECT_THROW(hv::RunMain(), pf::HeadlessStop);
+        }
+        EXPECT_TRUE(quitWindowSeen);
+        EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
+        EXPECT_EQ(scoreSaves, 1);
+        EXPECT_EQ(hv::CloseRequested, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,10 @@ struct RunFixture : ::testing::Test {
         pf::HeadlessOptions o;
         o.flipMillis = flipMillis;
         o.modes = std::move(modes);
-        h = &pf::UseHeadless(o);
+        auto guarded = std::make_unique<testing_support::StallGuardBackend>(o);
+        h = guarded.get();
+        pf::SetBackend(std::move(guarded));
+        pf::ResetPlatform();
         hv::hooks.titleLoop = [this] {
             titleFrame = h->Frames();
             titleClock = h->Clock();

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "framework/log.h"
+#include "framework/startup.h"
 #include "game_fixture.h"
 
 namespace {
@@ -516,6 +517,25 @@ TEST_F(PlayLoopTest, QuitInATestRunEndsItWithoutABannerAndLeavesDidComplete) {
     EditMode = 0;
     EXPECT_TRUE(scores.empty());
     EXPECT_EQ(namesAsked, 0);
+}
+
+// A close request from the window system during play (a logout, SIGTERM) ends the
+// program within a few frames: settings and scores are saved, and the quit window
+// waits for no one.
+TEST_F(PlayLoopTest, ACloseRequestInPlayEndsTheProgramAfterSaving) {
+    auto& g = UseBackend<testing_support::StallGuardBackend>();
+    UsePack("close.lev", {{kRoom}});
+    Arm();
+    std::filesystem::create_directories(tree.Path("Files"));
+    int scoreSaves = 0;
+    hooks.saveScores = [&] { ++scoreSaves; };
+    frameHooks.finish = [] { Finish(); };
+    g.Script(100, {pf::InputKind::Quit});
+    EXPECT_THROW(PlayGame(), FinishExit);
+    EXPECT_LT(g.Frames(), 100 + 120);  // 2 s at 60 frames a second
+    EXPECT_EQ(scoreSaves, 1);
+    EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
+    EXPECT_EQ(CloseRequested, 0);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <climits>
+#include <filesystem>
+#include <limits>
 #include <set>
+#include <tuple>
 
 #include "levels/writer.h"
 #include "levels_fixture.h"
@@ -166,6 +170,8 @@ TEST_F(Index, MissingLevelsFolderIsCreated) {
     EXPECT_EQ(hv::packs.Count(), 0);
     EXPECT_EQ(IndexBytes(), "");
     EXPECT_TRUE(tree.Exists("Hopvane10_Levels/Available Levels.dat"));
+    EXPECT_TRUE(Deleted().empty());  // no index yet: nothing is pruned
+    hv::GetLevs();
     EXPECT_EQ(Deleted(), std::vector<int>{3});  // no pack holds id 3
 }
 
@@ -179,12 +185,14 @@ TEST_F(Index, UnlistableFolderTouchesNothing) {
     EXPECT_EQ(tree.Read("Hopvane10_Levels"), "a file where the folder should be");
 }
 
-TEST_F(Index, ScoresOfVanishedIdsGoAndUnnumberedPacksKeepIdZero) {
+TEST_F(Index, ScoresOfVanishedIdsGoOnceEveryPackHasItsId) {
     Pack("new.lev", Crlf({"Name = New"}));
     SetScores({0, 7, 1});
-    hv::GetLevs();  // no index yet: the pack is still at 0 when scores are pruned
+    hv::GetLevs();  // no index yet: the ids are provisional and nothing goes
     EXPECT_EQ(hv::packs.First()->GameMode, 1);
-    EXPECT_EQ(hv::ScoreIds(), std::vector<int>{0});
+    EXPECT_EQ(hv::ScoreIds(), (std::vector<int>{0, 7, 1}));
+    hv::GetLevs();
+    EXPECT_EQ(hv::ScoreIds(), std::vector<int>{1});
 }
 
 TEST_F(Index, BuiltInIdsAreCorrectedAndNeverShared) {
@@ -243,18 +251,162 @@ TEST_F(Index, ChosenPackFollowsItsIdThroughARescan) {
     EXPECT_EQ(hv::playlevel->TopLev, 2);
 }
 
+// One scan (or two) over a table of index files: which id and progress each pack
+// ends with, and which high scores survive.
+struct IndexCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> packs;  // file, bytes
+    bool haveIndex;
+    // name, file whose checksum the record stores, id, progress
+    std::vector<std::tuple<std::string, std::string, int32_t, int32_t>> records;
+    std::vector<int> scores;
+    int scans;
+    // file, id (-1: a new id above 16 that no other pack holds; 0: not checked), progress
+    std::vector<std::tuple<std::string, int, int>> want;
+    std::vector<int> surviving;
+};
+
+TEST_F(Index, TableOfIndexFiles) {
+    const int32_t top = std::numeric_limits<int32_t>::max();
+    const std::string alpha = TwoLevelPack("Alpha"), alphaEdited = TwoLevelPack("Alpha", "4");
+    const std::string beta = TwoLevelPack("Beta");
+    const std::vector<IndexCase> cases = {
+        {"huge ids are kept and the next one follows them",
+         {{"a.lev", alpha}, {"b.lev", beta}},
+         true,
+         {{"Alpha", "a.lev", 2000000000, 2}},
+         {2000000000},
+         1,
+         {{"a.lev", 2000000000, 2}, {"b.lev", 2000000001, 0}},
+         {2000000000}},
+        {"a negative id is a damaged record",
+         {{"a.lev", alpha}, {"b.lev", beta}},
+         true,
+         {{"Alpha", "a.lev", 2000000000, 2}, {"Beta", "b.lev", -2000000000, 1}},
+         {2000000000},
+         1,
+         {{"a.lev", 2000000000, 2}, {"b.lev", 2000000001, 0}},
+         {2000000000}},
+        {"the most negative id is a damaged record",
+         {{"a.lev", alpha}},
+         true,
+         {{"Alpha", "a.lev", INT_MIN, 3}},
+         {},
+         1,
+         {{"a.lev", -1, 0}},
+         {}},
+        {"id zero is a damaged record",
+         {{"a.lev", alpha}},
+         true,
+         {{"Alpha", "a.lev", 0, 3}},
+         {},
+         1,
+         {{"a.lev", -1, 0}},
+         {}},
+        {"an edited copy of the same name, original at a.lev",
+         {{"a.lev", alpha}, {"b.lev", alphaEdited}},
+         true,
+         {{"Alpha", "a.lev", 30, 4}},
+         {30},
+         1,
+         {{"a.lev", 30, 4}, {"b.lev", -1, 0}},
+         {30}},
+        {"an edited copy of the same name, original at b.lev",
+         {{"a.lev", alphaEdited}, {"b.lev", alpha}},
+         true,
+         {{"Alpha", "b.lev", 30, 4}},
+         {30},
+         1,
+         {{"b.lev", 30, 4}, {"a.lev", -1, 0}},
+         {30}},
+        {"two records of one name: each pack its own, whatever the folder order",
+         {{"a.lev", alphaEdited}, {"b.lev", alpha}},
+         true,
+         {{"Alpha", "b.lev", 30, 4}, {"Alpha", "a.lev", 31, 1}},
+         {30, 31},
+         1,
+         {{"b.lev", 30, 4}, {"a.lev", 31, 1}},
+         {30, 31}},
+        {"a changed pack still takes the record of its name that no unchanged pack claims",
+         {{"a.lev", alphaEdited}, {"b.lev", alpha}},
+         true,
+         {{"Alpha", "b.lev", 30, 4}, {"Alpha", "c.lev", 31, 1}},
+         {30, 31},
+         1,
+         {{"b.lev", 30, 4}, {"a.lev", 31, 0}},
+         {30}},
+        {"no index: the first scan prunes nothing",
+         {{"two.lev", Crlf({"Name = Two"})}, {"mine.lev", beta}},
+         false,
+         {},
+         {2, 25, 0},
+         1,
+         {{"two.lev", 0, 0}, {"mine.lev", 0, 0}},
+         {2, 25, 0}},
+        {"no index: the scan after it keeps the built-in pack's scores",
+         {{"two.lev", Crlf({"Name = Two"})}, {"mine.lev", beta}},
+         false,
+         {},
+         {2, 25, 0},
+         2,
+         {{"two.lev", 2, 0}, {"mine.lev", 0, 0}},
+         {2}},
+        {"the largest int: the next new id starts again above the built-in ones",
+         {{"a.lev", alpha}, {"b.lev", beta}},
+         true,
+         {{"Alpha", "a.lev", top, 2}},
+         {top},
+         1,
+         {{"a.lev", top, 2}, {"b.lev", 17, 0}},
+         {top}},
+    };
+    hv::PreLevel[2] = "Two";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(LevelsDir());
+        for (const auto& [file, bytes] : c.packs) Pack(file, bytes);
+        // A record of a file that is not there stores the checksum of an edit.
+        Pack("c.lev", TwoLevelPack("Alpha", "6"));
+        std::string index;
+        for (const auto& [name, file, id, progress] : c.records)
+            index += Record(name, hv::PackChecksum(LevelsDir() + "/" + file), id, progress);
+        std::filesystem::remove(LevelsDir() + "/c.lev");
+        if (c.haveIndex) tree.Write("Hopvane10_Levels/Available Levels.dat", index);
+        SetScores(c.scores);
+        for (int i = 0; i < c.scans; ++i) hv::GetLevs();
+        std::set<int> ids;
+        for (const auto& p : hv::packs) EXPECT_TRUE(ids.insert(p->GameMode).second) << "shared id " << p->GameMode;
+        for (const auto& [file, id, progress] : c.want) {
+            const auto p = PackNamed(file);
+            ASSERT_TRUE(p) << file;
+            if (id == -1) EXPECT_GT(p->GameMode, 16) << file;
+            else if (id != 0) EXPECT_EQ(p->GameMode, id) << file;
+            for (int held : c.scores)
+                if (id == -1) EXPECT_NE(p->GameMode, held) << file;
+            EXPECT_EQ(p->TopLev, progress) << file;
+        }
+        const std::vector<int> left = hv::ScoreIds();
+        EXPECT_EQ(std::multiset<int>(left.begin(), left.end()),
+                  std::multiset<int>(c.surviving.begin(), c.surviving.end()));
+    }
+}
+
 }  // namespace
 
 namespace {
 
-TEST(PackRecord, CompareOrdersById) {
-    hv::ck a, b;
-    a.GameMode = 2;
-    b.GameMode = 5;
-    EXPECT_EQ(a.Compare(&a), 0);
-    EXPECT_EQ(a.Compare(&b), -3);
-    EXPECT_EQ(b.Compare(&a), 3);
-    EXPECT_EQ(a.Compare(nullptr), 1);
+TEST(PackRecord, CompareOrdersByIdOverTheWholeRange) {
+    const int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const struct {
+        int a, b, want;
+    } cases[] = {{2, 5, -1}, {5, 2, 1}, {2, 2, 0}, {lo, hi, -1}, {hi, lo, 1}, {hi, -1, 1}, {lo, 1, -1}, {lo, lo, 0}};
+    for (const auto& c : cases) {
+        hv::ck a, b;
+        a.GameMode = c.a;
+        b.GameMode = c.b;
+        EXPECT_EQ(a.Compare(&b), c.want) << c.a << " vs " << c.b;
+        EXPECT_EQ(a.Compare(nullptr), 1);
+    }
 }
 
 }  // namespace

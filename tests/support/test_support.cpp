@@ -77,6 +77,16 @@ void EscReleasingBackend::PumpEvents(std::vector<pf::InputEvent>& out) {
     }
 }
 
+void StallGuardBackend::Show(int sync) {
+    pumpsSinceShow = 0;
+    pf::Headless::Show(sync);
+}
+
+void StallGuardBackend::PumpEvents(std::vector<pf::InputEvent>& out) {
+    if (++pumpsSinceShow > 100000) throw pf::HeadlessStop{Frames()};
+    pf::Headless::PumpEvents(out);
+}
+
 bool TempTree::Exists(const std::string& rel) const { return fs::exists(fs::path(root_) / rel); }
 
 }  // namespace testing_support

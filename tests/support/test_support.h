@@ -42,4 +42,15 @@ public:
     void PumpEvents(std::vector<pf::InputEvent>& out) override;
 };
 
+// A headless backend that gives up on a wait that shows no frame: far more event
+// pumps than any frame needs end the run with a HeadlessStop, so a screen that
+// waits for input nobody sends fails its test instead of hanging it.
+class StallGuardBackend : public pf::Headless {
+public:
+    using pf::Headless::Headless;
+    int pumpsSinceShow = 0;
+    void Show(int sync) override;
+    void PumpEvents(std::vector<pf::InputEvent>& out) override;
+};
+
 }  // namespace testing_support

@@ -32,6 +32,10 @@ struct FrameHooks {
 };
 extern FrameHooks frameHooks;
 
+// 1 once the window system asked the program to end (a window close, SIGTERM at
+// logout): the quit then waits for no one.
+extern int CloseRequested;
+
 // The pause menu during play: 1 Continue, 99 Quit.
 int PauseMe();
 

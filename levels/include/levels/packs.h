@@ -40,8 +40,12 @@ struct ck {
     const std::string& LevNameAt(int k) const { return TextAt(LevName, k); }
     const std::string& LevDescAt(int k) const { return TextAt(LevDesc, k); }
 
-    // This pack's id minus the other's; 1 when there is no other pack.
-    int Compare(const ck* other) const { return other ? GameMode - other->GameMode : 1; }
+    // The order of pack ids: -1, 0 or 1 (1 when there is no other pack). Ids are
+    // compared, never subtracted, so no id from a damaged index can overflow.
+    int Compare(const ck* other) const {
+        if (!other) return 1;
+        return GameMode < other->GameMode ? -1 : GameMode > other->GameMode ? 1 : 0;
+    }
 
 private:
     static const std::string& TextAt(const std::string (&table)[LevelTableSize], int k) {

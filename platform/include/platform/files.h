@@ -47,5 +47,8 @@ void FlushStream(int file);
 // Whole-file helpers for the generator and tests.
 bool LoadText(const std::string& path, std::string& out);
 bool SaveText(const std::string& path, const std::string& text);
+// Writes text to `temp` and renames it over `path` only when every byte reached the
+// disk; otherwise `temp` is removed, `path` keeps what it held, and false comes back.
+bool ReplaceText(const std::string& path, const std::string& temp, const std::string& text);
 
 }  // namespace pf
