@@ -89,7 +89,8 @@ TEST(Trace, ControlsReachThePauseMenuThroughTheDefaultBindings) {
     } cases[] = {
         {"40 -\n1 esc\n1 -\n1 down\n1 -\n1 hold\n", tr::Outcome::Quit, 41},
         {"40 -\n1 esc\n1 -\n1 down\n1 -\n1 jumpleft\n", tr::Outcome::Quit, 41},
-        {"40 -\n1 esc\n1 -\n1 down\n1 -\n1 use\n", tr::Outcome::Frames, 41},  // the menu waits on
+        // The menu waits on: the trace ends in the frame that opened it.
+        {"40 -\n1 esc\n1 -\n1 down\n1 -\n1 use\n", tr::Outcome::Frames, 41},
         {"# Esc in frame 10 opens the menu\n9 -\n1 esc\n", tr::Outcome::Frames, 10},
         {"40 -\n1 esc\n2 -\n1 esc\n", tr::Outcome::Frames, 60},  // closed again: play goes on
     };
@@ -104,7 +105,7 @@ TEST(Trace, ControlsReachThePauseMenuThroughTheDefaultBindings) {
 }
 
 TEST(Trace, StartsAtTheLevelOfAPointOrOfAPlayNumber) {
-    // Level k is k + 6 cells wide: its map is k + 12 wide.
+    // Level k is k + 6 cells wide: largest column index k + 5, a map k + 11 wide.
     std::vector<tr::Level> levels;
     for (int k = 1; k <= 4; ++k) levels.push_back({{std::string(k + 6, '0'), "0S" + std::string(k + 4, '0'), std::string(k + 6, '2')}});
     struct Case {
@@ -117,7 +118,7 @@ TEST(Trace, StartsAtTheLevelOfAPointOrOfAPlayNumber) {
         o.level = c.level;
         const tr::Result r = tr::Run(o);
         EXPECT_EQ(r.level, c.want);
-        EXPECT_EQ(r.mapW, c.want + 12);
+        EXPECT_EQ(r.mapW, c.want + 11);
         EXPECT_EQ(r.mapH, 8);
         EXPECT_EQ(r.pack, "Four Rooms");
         EXPECT_EQ(r.startX, 4);

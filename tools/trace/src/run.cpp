@@ -288,14 +288,10 @@ Result Run(const Options& o) {
         backend.Arm();
     };
 
-    // Every pass of the play loop passes here once, after its phases and before
-    // its show; the pause menu's frames run with InGame 2.
-    auto music = hooks.musicPlay;
-    hooks.musicPlay = [&, music] {
-        if (music) music();
-        if (!started || InGame != 1 || !pla) return;
+    // The state after a pass, as frame record `pass`.
+    auto record = [&] {
         Frame f;
-        f.frame = ++pass;
+        f.frame = pass;
         const yer& p = *pla;
         f.x = p.x;
         f.y = p.y;
@@ -315,7 +311,17 @@ Result Run(const Options& o) {
         for (const auto& [x, y] : o.watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
         for (const auto& m : baddies) f.moverList.push_back({m->t, m->x, m->y, m->ox, m->oy});
         result.frames.push_back(std::move(f));
-        if (o.stopAtExit && p.dead == DeadExit) {
+    };
+
+    // Every pass of the play loop passes here once, after its phases and before
+    // its show; the pause menu's frames run with InGame 2.
+    auto music = hooks.musicPlay;
+    hooks.musicPlay = [&, music] {
+        if (music) music();
+        if (!started || InGame != 1 || !pla) return;
+        ++pass;
+        record();
+        if (o.stopAtExit && pla->dead == DeadExit) {
             result.outcome = Outcome::Exit;
             stopped = true;
             throw Stop{};
@@ -349,6 +355,12 @@ Result Run(const Options& o) {
         if (o.frames < 0) throw Error("frames must not be negative");
         RunMain();
     } catch (const Stop&) {
+        // A stop in the pause menu ends the frame that opened it, whose record
+        // would have come once the menu closed.
+        if (!stopped && pla) {
+            ++pass;
+            record();
+        }
         stopped = true;  // Exit when the observer said so, else Frames
     } catch (...) {
         cleanUp();
