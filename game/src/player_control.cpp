@@ -26,9 +26,19 @@ void PlayerPhase() {
     }
 }
 
+namespace {
+int plscrx = 0, plscry = 0;
+}  // namespace
+
+int PlayerScreenX() { return plscrx; }
+int PlayerScreenY() { return plscry; }
+
 void PlayerStart(yer& p) {}
 
-void DrawPlayer(yer& p) {}
+void DrawPlayer(yer& p) {
+    plscrx = ScreenX(p.x * 64.0 + p.ox);
+    plscry = ScreenY(p.y * 64.0 + p.oy + p.py);
+}
 
 // The centre of the player's cell-sized box at the centre of the screen; the
 // ride offset is left out.
