@@ -18,8 +18,14 @@
 //
 // Frame 1 is the first pass of the play loop after the game's first level load;
 // every later pass counts (drop-in, intro, level ends and reloads included). The
-// controls of input frame k are held in frame k. The pause menu's own frames use
-// up input frames too (that is how a trace steers the menu), but make no records.
+// controls of input frame k are held in frame k; a control held on two lines in a
+// row stays down (put a "1 -" line between them for a new press). The pause
+// menu's own frames use up input frames too (that is how a trace steers the
+// menu) but make no records; once the controls have run out with the menu open,
+// the trace ends with the frame that opened it (outcome Frames).
+//
+// Each Run goes through the whole start-up: about half a second in a release
+// build, several seconds under the sanitizers. Test with a few runs, not many.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -71,6 +77,7 @@ struct Options {
     bool movers = false;       // Format prints the movers_list column
 };
 
+// An effect as PlaySFX was given it: before its limits and the volume settings.
 struct Sound {
     int id = 0;  // effect number (sfx slot)
     float volume = 0, pan = 0, rate = 0;
