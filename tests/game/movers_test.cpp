@@ -648,6 +648,25 @@ TEST_F(MoverTest, SpentMoversLeaveTheListAndTheOthersKeepTheirTurnsAndOrder) {
     EXPECT_EQ(e->use, 24) << "the mover after two removed ones still had its turn";
 }
 
+TEST_F(MoverTest, AMoverCarriedOffThePlayGridLeavesTheList) {
+    // A row with no wall anywhere: the dart flies on through the wrapped cells.
+    auto dart = Add(MoverDart, 250, 5, 1);
+    auto bat = Add(MoverBat, 0, 20, 3);
+    Movers();
+    EXPECT_EQ(baddies.Count(), 2);
+    for (int n = 2; n <= 9; ++n) Movers();  // frame 9 takes the Bat into column -1
+    EXPECT_FALSE(baddies.Contains(bat.get()));
+    EXPECT_TRUE(baddies.Contains(dart.get()));
+    int frames = 9;
+    while (baddies.Contains(dart.get()) && frames < 100) {
+        Movers();
+        ++frames;
+    }
+    // From 250 * 64 to column 258: 8 cells, 512 pixels at 12 a frame.
+    EXPECT_EQ(frames, 43);
+    EXPECT_EQ(particles.Count(), 0) << "it leaves without a burst";
+}
+
 TEST_F(MoverTest, MoversOffTheScreenMoveButAreNeitherDrawnNorTested) {
     scrx = 5000;
     PutPlayer(10, 5);

@@ -27,6 +27,11 @@ void Place(const die& m, MoverTurn& turn) {
     turn.drawy = ScreenY(m.y * 64.0 + m.oy);
 }
 
+// Play uses cells 0 to 257 each way. A mover carried beyond them (a dart down
+// a row whose walls were blasted away, a Jack falling through a blasted floor)
+// would never come back, so it goes: the list stays bounded in a long game.
+bool OffThePlayGrid(const die& m) { return m.x < 0 || m.y < 0 || m.x > 257 || m.y > 257; }
+
 }  // namespace
 
 void AddMover(int t, int x, int y, int d) {
@@ -82,7 +87,7 @@ void MoverPhase() {
             case MoverJack: JackTurn(*m, turn); break;
             default: break;
         }
-        if (turn.spent) baddies.Remove(m);
+        if (turn.spent || OffThePlayGrid(*m)) baddies.Remove(m);
     }
 }
 
