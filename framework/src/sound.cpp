@@ -8,10 +8,12 @@
 namespace hv {
 
 int LChan = 20;
+std::function<void(int, float, float, float)> effectStarted;
 
 int PlaySFX(int id, float rate, float volume, float pan) {
     if (Options[OptSound] <= 0) return 0;
     if (id < 1 || id > 200 || sfx[id] == 0) return 0;
+    const float given[3] = {rate, volume, pan};
     LChan = LChan + 1;
     if (LChan >= 256 || LChan < 20) LChan = 20;
     if (!(volume >= 0)) volume = 0;
@@ -31,6 +33,7 @@ int PlaySFX(int id, float rate, float volume, float pan) {
     pf::SetChannelPan(ch, pan);
     pf::SetChannelRate(ch, rate);
     pf::ResumeChannel(ch);
+    if (effectStarted) effectStarted(id, given[0], given[1], given[2]);
     return 0;
 }
 
