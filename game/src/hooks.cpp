@@ -10,6 +10,7 @@
 #include "game/state.h"
 #include "levels/hooks.h"
 #include "music/music.h"
+#include "tiles/tiles.h"
 
 namespace hv {
 
@@ -25,6 +26,7 @@ void InstallGameHooks() {
                 LevelStart = 0;
                 LevelTook = NoTime;
                 wpx = wpy = 0;
+                ResetLadderFlags();
                 particles.Clear();
                 baddies.Clear();
                 flames.Clear();

@@ -114,8 +114,6 @@ int IsFloor(int x, int y, int who) {
 
 void Unlock(int x, int y) {}
 
-int BangHere(int x, int y) { return 0; }
-
 void RotLev() {}
 
 }  // namespace hv

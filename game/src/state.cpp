@@ -2,6 +2,7 @@
 
 #include "framework/maps.h"
 #include "game/records.h"
+#include "tiles/tiles.h"
 
 namespace hv {
 
@@ -53,6 +54,7 @@ void ResetForLevel() {
     deadfor = 0;
     levang = 0;
     stripes = -120;
+    ResetLadderFlags();
     particles.Clear();
     baddies.Clear();
     flames.Clear();
@@ -68,6 +70,7 @@ void ResetForGame() {
     landed = 0;
     blocklanded = 0;
     laddersound = 0;
+    ResetLadderFlags();
     dooropen = 0;
     play = PlayLoop{};
 }

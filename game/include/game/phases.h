@@ -30,7 +30,7 @@ void TileLogicPass();
 void TileLogicCell(int x, int y, int cell);
 void AfterTileLogic();
 
-// blocks.cpp: movable blocks and TNT, the last step of a logic sweep visit.
+// tiles/blocks.cpp: movable blocks and TNT, the last step of a logic sweep visit.
 void BlockStep(int x, int y, int cell);
 
 // player_control.cpp: the player phase; control and state choice.
