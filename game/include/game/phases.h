@@ -6,7 +6,7 @@ namespace hv {
 
 struct yer;
 
-// view.cpp: zoom and camera easing, backdrop, stars, zoom target, clouds.
+// view.cpp: zoom and camera easing, backdrop, stars, zoom target.
 // The camera rule: a world position in pixels (cell x 64 + offset) on the
 // screen, truncated; things there are drawn at scale zoom.
 int ScreenX(double wx);
@@ -17,7 +17,6 @@ void DrawBackdrop();
 void MakeStars();
 void StarPass();
 void ChooseZoomTarget();
-void Clouds();
 
 // tile_draw.cpp: the tile draw sweep with the drop-in, the landing sound and the
 // door hand-over that closes it.
@@ -50,14 +49,17 @@ void PlayerCells(yer& p);
 void LevelEnd();
 void EndBanner();
 
-// movers.cpp
+// movers/: one turn for every mover (mover_pass.cpp), a file per kind.
 void MoverPhase();
 
-// effects.cpp
+// effects/: particles, flame puffs and the cloud layer.
 void ParticlePhase();
 void FlamePhase();
+void Clouds();
 
-// hud.cpp: level intro, status bar and inventory, tutorial panel.
+// hud/: the level intro (every frame; it runs while stripes is below 120), the
+// status bar with score, lives and inventory, and the tutorial panel (every
+// frame without F11; it shows only on the tutorial pack's first level).
 void LevelIntro();
 void StatusBar();
 void TutorialPanel();
