@@ -13,8 +13,9 @@ namespace hv {
 namespace {
 
 bool TimedStepDue(int code) {
-    return code == tc::SwitchDown || (code > 25 && code < 34) || (code > 82 && code < 90) ||
-           (code >= tc::MineFuse1 && code <= tc::MineFuse3) || (code >= tc::TntFuse1 && code <= tc::TntFuse3);
+    return code == TileSwitchPressed || (code > TileBigSpring && code < TileLongPlunger1) ||
+           (code > TileTeleporter && code < TileOneWayRight) ||
+           (code >= TileMineFuse1 && code <= TileMineFuse3) || (code >= TileTNTFuse1 && code <= TileTNTFuse3);
 }
 
 }  // namespace
@@ -38,11 +39,11 @@ void TileLogicPass() {
 
 // The rules of one cell before its movable block, in their fixed order.
 void TileLogicCell(int x, int y, int cell) {
-    if (Map[cell] == tc::MustSphere || MapWas[cell] == tc::MustSphere) ++MustLeft;
+    if (Map[cell] == TileMustSphere || MapWas[cell] == TileMustSphere) ++MustLeft;
 
     // Cell timers count sweeps; a crumbling platform's count is the player's.
     const int code = Map[cell];
-    if (MapT[cell] > 0 && (code < 17 || code > 20) && deadfor == 0) --MapT[cell];
+    if (MapT[cell] > 0 && (code < TileCrumbling || code > TileCrumbling3) && deadfor == 0) --MapT[cell];
 
     TeleporterSparkles(x, y, cell);
 
@@ -69,10 +70,10 @@ void TileLogicCell(int x, int y, int cell) {
 void AfterTileLogic() {
     SetRot(0);
     if (laddersound == 1) {
-        PlaySFX(9, 0.5f, 0.5f, 0);
+        PlaySFX(SfxClick, 0.5f, 0.5f, 0);
         laddersound = 0;
     }
-    if (blocklanded == 1) PlaySFX(19, 1, 1, 0);
+    if (blocklanded == 1) PlaySFX(SfxBlockLand, 1, 1, 0);
     SetCol(255, 255, 255, 1);
 }
 

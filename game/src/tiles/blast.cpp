@@ -6,6 +6,7 @@
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "framework/sound.h"
+#include "game/actions.h"
 #include "game/map.h"
 #include "game/records.h"
 #include "platform/random.h"
@@ -54,7 +55,7 @@ int BangHere(int x, int y) {
     x = WrapCoord(x, MapW);
     y = WrapCoord(y, MapH);
     const int cell = MapIndex(x, y);
-    if (!(IsSolid(x, y, 1, 0) == 1 || Map[cell] == tc::PassableWall || Map[cell] == tc::IceyBar)) return 0;
+    if (!(IsSolid(x, y, AskPlayer, 0) == 1 || Map[cell] == TilePassableWall || Map[cell] == TileIceyBar)) return 0;
     Map[cell] = 0;
     MapWas[cell] = 0;
     MapOX[cell] = 0;
@@ -66,7 +67,7 @@ int BangHere(int x, int y) {
 // Walls between the player and the blast do not shield, and the reach does not
 // wrap across the map's edge.
 void Blast(int x, int y) {
-    PlaySFX(22, 1, 1, 0);
+    PlaySFX(SfxBlast, 1, 1, 0);
     BangHere(x, y);
     BangHere(x - 1, y);
     BangHere(x + 1, y);
@@ -77,7 +78,7 @@ void Blast(int x, int y) {
     if (dx > -2 && dx < 2 && dy > -2 && dy < 2) {
         pla->dead = DeadHurt;
         if (hooks.musicStop) hooks.musicStop();
-        PlaySFX(6, 1, 1, 0);
+        PlaySFX(SfxDeath, 1, 1, 0);
     }
 }
 

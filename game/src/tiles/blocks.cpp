@@ -25,20 +25,20 @@ constexpr int kMargin = 140;
 int keptColour[MapCells];
 
 bool BlockCode(int code) {
-    return code == tc::MovableBlock || (code >= tc::Tnt && code <= tc::TntFuse3);
+    return code == TileMovableBlock || (code >= TileMovableTNT && code <= TileTNTFuse3);
 }
 
-bool KeyOrDoor(int code) { return code == 49 || code == 50; }
+bool KeyOrDoor(int code) { return code == TileKey || code == TileDoor; }
 
 void HoldPlunger(int cell) {
     const int code = Map[cell];
-    if (code != tc::MovableBlock && code != tc::Tnt) return;
+    if (code != TileMovableBlock && code != TileMovableTNT) return;
     const int under = MapWas[cell];
-    if (under >= tc::LongPlunger && under <= tc::LongPlungerDown) {
-        MapWas[cell] = tc::LongPlungerDown;
+    if (under >= TileLongPlunger && under <= TileLongPlunger3) {
+        MapWas[cell] = TileLongPlunger3;
         MapT[cell] = 90;
-    } else if (under >= tc::ShortPlunger && under <= tc::ShortPlungerDown) {
-        MapWas[cell] = tc::ShortPlungerDown;
+    } else if (under >= TileShortPlunger && under <= TileShortPlunger3) {
+        MapWas[cell] = TileShortPlunger3;
         MapT[cell] = 45;
     }
 }
@@ -92,7 +92,7 @@ bool Move(int x, int y, int cell, int code) {
             const int t = MapIndex(WrapCoord(x, MapW), e);
             MapOY[t] = 0;
             HandOver(cell, t, code);
-            if (IsSolid(x, e + 1, 1, 0) == 1 || IsFloor(x, e + 1, 1) == 1) blocklanded = 1;
+            if (IsSolid(x, e + 1, AskPlayer, 0) == 1 || IsFloor(x, e + 1, AskPlayer) == 1) blocklanded = 1;
             return false;
         }
     }
@@ -100,10 +100,10 @@ bool Move(int x, int y, int cell, int code) {
 }
 
 void StartMoving(int x, int y, int cell) {
-    if (MapOX[cell] == 0 && MapOY[cell] == 0 && IsSolid(x, y + 1, 6, 0) == 0 && IsFloor(x, y + 1, 6) == 0) MapOY[cell] = kFall;
-    if (MapOX[cell] == 0 && MapOY[cell] == 0 && IsAt(x, y + 1) == tc::TravelRight && IsSolid(x + 1, y, 6, 1) == 0)
+    if (MapOX[cell] == 0 && MapOY[cell] == 0 && IsSolid(x, y + 1, AskBlock, 0) == 0 && IsFloor(x, y + 1, AskBlock) == 0) MapOY[cell] = kFall;
+    if (MapOX[cell] == 0 && MapOY[cell] == 0 && IsAt(x, y + 1) == TileTravelatorRight && IsSolid(x + 1, y, AskBlock, 1) == 0)
         MapOX[cell] = kSlide;
-    if (MapOX[cell] == 0 && MapOY[cell] == 0 && IsAt(x, y + 1) == tc::TravelLeft && IsSolid(x - 1, y, 6, -1) == 0)
+    if (MapOX[cell] == 0 && MapOY[cell] == 0 && IsAt(x, y + 1) == TileTravelatorLeft && IsSolid(x - 1, y, AskBlock, -1) == 0)
         MapOX[cell] = -kSlide;
 }
 

@@ -17,24 +17,24 @@ namespace {
 constexpr int kStage = 120;
 
 // 101 to 107: a piece, a base, a tip, or (107) a Sprung Spike, which counts too.
-bool LadderCode(int code) { return code >= tc::PushupLadder && code <= tc::LadderFolded; }
+bool LadderCode(int code) { return code >= TilePushupLadder && code <= TileLadderPieceGone; }
 
 void Grow(int x, int y, int cell) {
-    if (Map[cell] != tc::PushupLadder || ladderrise != 1 || y <= 2) return;
-    Map[cell] = tc::LadderPiece;
+    if (Map[cell] != TilePushupLadder || ladderrise != 1 || y <= 2) return;
+    Map[cell] = TileLadderPiece1;
     // No piece is ever placed above the level's top row.
-    if (y > 3 && IsAt(x, y - 1) == 0) SetMap(x, y - 1, tc::PushupLadder);
+    if (y > 3 && IsAt(x, y - 1) == 0) SetMap(x, y - 1, TilePushupLadder);
     laddersound = 1;
 }
 
 void Fold(int x, int y, int cell) {
     const int code = Map[cell];
-    if (code <= tc::PushupLadder || code >= tc::LadderFolded || ladderrise != 0 || y <= 1) return;
+    if (code <= TilePushupLadder || code >= TileLadderPieceGone || ladderrise != 0 || y <= 1) return;
     if (!LadderCode(IsAt(x, y - 1))) Map[cell] = code + 1;
-    if (Map[cell] != tc::LadderFolded) return;
+    if (Map[cell] != TileLadderPieceGone) return;
     laddersound = 1;
     Map[cell] = 0;
-    if (y < MapH && !LadderCode(IsAt(x, y + 1))) Map[cell] = tc::PushupLadder;
+    if (y < MapH && !LadderCode(IsAt(x, y + 1))) Map[cell] = TilePushupLadder;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void LadderSweepStart() {
 
 void LadderPlungerRule(int cell) {
     const int code = Map[cell];
-    if (code <= tc::LadderPlunger || code > tc::LadderPlungerDown) return;
+    if (code <= TileLadderPlunger || code > TileLadderPlunger3) return;
     ladderpress = 1;
     if (MapT[cell] == 0) {
         MapT[cell] = kStage;

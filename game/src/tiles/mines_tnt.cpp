@@ -11,7 +11,7 @@ namespace {
 constexpr int kStage = 30;
 
 bool Burning(int code) {
-    return (code >= tc::MineFuse1 && code <= tc::MineFuse3) || (code >= tc::TntFuse1 && code <= tc::TntFuse3);
+    return (code >= TileMineFuse1 && code <= TileMineFuse3) || (code >= TileTNTFuse1 && code <= TileTNTFuse3);
 }
 
 }  // namespace
@@ -20,8 +20,8 @@ void FuseStep(int x, int y, int cell) {
     if (!Burning(Map[cell])) return;
     ++Map[cell];
     MapT[cell] = kStage;
-    PlaySFX(21, 1, 0.5f, 0);
-    if (Map[cell] == tc::MineBlown || Map[cell] == tc::TntBlown) Blast(x, y);
+    PlaySFX(SfxFuse, 1, 0.5f, 0);
+    if (Map[cell] == TilePassableWall || Map[cell] == TileIceyBar) Blast(x, y);
 }
 
 }  // namespace hv

@@ -33,17 +33,17 @@ bool Tick(int t, int a, int b, int c) { return t == a || t == b || t == c; }
 }  // namespace
 
 void PlungerRules(int cell) {
-    Pressed(cell, tc::LongPlunger, tc::LongPlungerDown, kLongStage);
-    Pressed(cell, tc::ShortPlunger, tc::ShortPlungerDown, kShortStage);
+    Pressed(cell, TileLongPlunger, TileLongPlunger3, kLongStage);
+    Pressed(cell, TileShortPlunger, TileShortPlunger3, kShortStage);
 }
 
 // Three clicks while the last stage runs out; the Ladder Plunger's stage is
 // longer but clicks at the Long Plunger's times.
 void PlungerTicks(int cell) {
     const int code = Map[cell], t = MapT[cell];
-    if (code == tc::LongPlungerLast && Tick(t, 75, 50, 25)) PlaySFX(9, 1, 1, 0);
-    if (code == tc::ShortPlungerLast && Tick(t, 45, 30, 15)) PlaySFX(9, 1, 1, 0);
-    if (code == tc::LadderPlungerLast && Tick(t, 75, 50, 25)) PlaySFX(9, 1, 1, 0);
+    if (code == TileLongPlunger1 && Tick(t, 75, 50, 25)) PlaySFX(SfxClick, 1, 1, 0);
+    if (code == TileShortPlunger1 && Tick(t, 45, 30, 15)) PlaySFX(SfxClick, 1, 1, 0);
+    if (code == TileLadderPlunger1 && Tick(t, 75, 50, 25)) PlaySFX(SfxClick, 1, 1, 0);
 }
 
 }  // namespace hv

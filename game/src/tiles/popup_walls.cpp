@@ -13,6 +13,6 @@ void RiseStep(int cell, int first, int second, int risen) {
     Map[cell] = code == second ? risen : second;
 }
 
-void PopupWallRule(int cell) { RiseStep(cell, tc::PopupRise1, tc::PopupRise2, tc::PopupRisen); }
+void PopupWallRule(int cell) { RiseStep(cell, TilePopUpRising1, TilePopUpRising2, TilePopUpRisen); }
 
 }  // namespace hv

@@ -25,8 +25,8 @@ void Recoil(int cell, int first, int last, int rest) {
 }  // namespace
 
 void SpringRecoil(int cell) {
-    Recoil(cell, tc::BigSpring1, tc::BigSpring3, tc::BigSpring);
-    Recoil(cell, tc::SmallSpring1, tc::SmallSpring3, tc::SmallSpring);
+    Recoil(cell, TileBigSpringRecoil1, TileBigSpringRecoil3, TileBigSpring);
+    Recoil(cell, TileSmallSpringRecoil1, TileSmallSpringRecoil3, TileSmallSpring);
 }
 
 }  // namespace hv

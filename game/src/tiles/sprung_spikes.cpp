@@ -4,6 +4,6 @@
 
 namespace hv {
 
-void SprungSpikeRule(int cell) { RiseStep(cell, tc::SpikeRise1, tc::SpikeRise2, tc::SpikesUp); }
+void SprungSpikeRule(int cell) { RiseStep(cell, TileSprungSpike1, TileSprungSpike2, TileSpikesUp); }
 
 }  // namespace hv

@@ -7,9 +7,9 @@
 namespace hv {
 
 void SwitchRelease(int cell) {
-    if (Map[cell] != tc::SwitchDown) return;
-    Map[cell] = tc::Switch;
-    PlaySFX(9, 1.5f, 1, 0);
+    if (Map[cell] != TileSwitchPressed) return;
+    Map[cell] = TileSwitch;
+    PlaySFX(SfxClick, 1.5f, 1, 0);
 }
 
 }  // namespace hv

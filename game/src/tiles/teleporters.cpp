@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kStage = 15;
 
-bool Cooling(int code) { return code >= tc::TeleCool1 && code <= tc::TeleCoolEnd; }
+bool Cooling(int code) { return code >= TileTeleporterCool1 && code <= TileTeleporterCool7; }
 
 }  // namespace
 
@@ -43,8 +43,8 @@ void TeleporterCooldown(int cell) {
     if (!Cooling(Map[cell])) return;
     ++Map[cell];
     MapT[cell] = kStage;
-    if (Map[cell] == tc::TeleCoolEnd) {
-        Map[cell] = tc::Teleporter;
+    if (Map[cell] == TileTeleporterCool7) {
+        Map[cell] = TileTeleporter;
         MapT[cell] = 0;
     }
 }

@@ -25,14 +25,14 @@ struct Thrower {
 
 // In the order they are tried.
 constexpr Thrower kThrowers[] = {
-    {tc::DartRight, 180, 14, 1, 0, -32, 1, MoverDart, 0},
-    {tc::FastDartRight, 90, 14, 1, 0, -32, 1, MoverDart, 0},
-    {tc::DartLeft, 180, 14, -1, 0, 32, -1, MoverDart, 0},
-    {tc::FastDartLeft, 90, 14, -1, 0, 32, -1, MoverDart, 0},
-    {tc::FlameRight, 180, 18, 1, 0, 0, 5, MoverFlame, 1},
-    {tc::FlameDown, 180, 18, 0, 1, 0, 8, MoverFlame, 1},
-    {tc::FlameLeft, 180, 18, -1, 0, 0, 3, MoverFlame, 1},
-    {tc::FlameUp, 180, 18, 0, -1, 0, 0, MoverFlame, 1},
+    {TileDartsRight, 180, SfxDartShot, 1, 0, -32, 1, MoverDart, 0},
+    {TileFastDartsRight, 90, SfxDartShot, 1, 0, -32, 1, MoverDart, 0},
+    {TileDartsLeft, 180, SfxDartShot, -1, 0, 32, -1, MoverDart, 0},
+    {TileFastDartsLeft, 90, SfxDartShot, -1, 0, 32, -1, MoverDart, 0},
+    {TileFlameRight, 180, SfxFlameShot, 1, 0, 0, 5, MoverFlame, 1},
+    {TileFlameDown, 180, SfxFlameShot, 0, 1, 0, 8, MoverFlame, 1},
+    {TileFlameLeft, 180, SfxFlameShot, -1, 0, 0, 3, MoverFlame, 1},
+    {TileFlameUp, 180, SfxFlameShot, 0, -1, 0, 0, MoverFlame, 1},
 };
 
 // By plain cell differences: the map's wrap does not bring a thrower nearer.
