@@ -3,7 +3,6 @@
 #include "framework/title.h"
 #include "game/play.h"
 #include "levels/pack_access.h"
-#include "levels/packs.h"
 #include "music/music.h"
 #include "platform/files.h"
 
@@ -13,7 +12,6 @@ int main() {
     hv::InstallMusicHooks();
     hv::InstallGameHooks();
     hv::InstallPackAccess();  // after the game's hooks: both name the built-in packs
-    hv::hooks.getLevs = [] { hv::GetLevs(); };
     hv::InstallTitleHooks();
     return hv::RunMain();
 }
