@@ -11,6 +11,7 @@
 #include "game/records.h"
 #include "game/state.h"
 #include "player/player.h"
+#include "tiles/tiles.h"
 
 namespace hv {
 
@@ -30,6 +31,7 @@ void ResetForLevel() {
     ResetSharedForLevel();
     ResetPlayerForLevel();
     ResetCellsForLevel();
+    ResetLadderFlags();
     ClearLevelLists();
 }
 
@@ -37,6 +39,7 @@ void ResetForEditorLoad() {
     ResetSpin();
     ResetLevelClock();
     ResetCellsForLevel();
+    ResetLadderFlags();
     ClearLevelLists();
 }
 

@@ -1,18 +1,32 @@
 // The tile logic pass: timers, plungers, throwers, ladders and the movable
-// blocks, once the level has finished dropping in.
+// blocks, once the level has finished dropping in. One sweep with a fixed order
+// of rules per cell; each family of rules lives in its own file in tiles/.
 #include "framework/draw.h"
 #include "framework/maps.h"
 #include "framework/sound.h"
 #include "game/phases.h"
-#include "tile_logic.h"
 #include "game/state.h"
+#include "tiles/tiles.h"
 
 namespace hv {
 
+namespace {
+
+bool TimedStepDue(int code) {
+    return code == TileSwitchPressed || (code > TileBigSpring && code < TileLongPlunger1) ||
+           (code > TileTeleporter && code < TileOneWayRight) ||
+           (code >= TileMineFuse1 && code <= TileMineFuse3) || (code >= TileTNTFuse1 && code <= TileTNTFuse3);
+}
+
+}  // namespace
+
 // Skipped while any cell is still dropping in; the code after it runs always.
+// Columns outer, rows inner, by the grid index itself: what a rule writes ahead
+// of the sweep is met again in this pass, what it writes behind only in the next.
 void TileLogicPass() {
     if (AllLanded == 1) {
         MustLeft = 0;
+        LadderSweepStart();
         for (int x = 0; x < MapPlayEdge; ++x)
             for (int y = 0; y < MapPlayEdge; ++y) {
                 const int cell = MapIndex(x, y);
@@ -23,9 +37,35 @@ void TileLogicPass() {
     AfterTileLogic();
 }
 
-// The rules of one cell before its movable block: must-collect count, timers,
-// teleporters, plungers, ladders, throwers.
-void TileLogicCell(int x, int y, int cell) {}
+// The rules of one cell before its movable block, in their fixed order.
+void TileLogicCell(int x, int y, int cell) {
+    if (Map[cell] == TileMustSphere || MapWas[cell] == TileMustSphere) ++MustLeft;
+
+    // Cell timers count sweeps; a crumbling platform's count is the player's.
+    const int code = Map[cell];
+    if (MapT[cell] > 0 && (code < TileCrumbling || code > TileCrumbling3) && deadfor == 0) --MapT[cell];
+
+    TeleporterSparkles(x, y, cell);
+
+    if (MapT[cell] == 0 && TimedStepDue(Map[cell])) {
+        SwitchRelease(cell);
+        SpringRecoil(cell);
+        TeleporterCooldown(cell);
+        FuseStep(x, y, cell);
+    }
+
+    PlungerRules(cell);
+    LadderPlungerRule(cell);
+    PopupWallRule(cell);
+    SprungSpikeRule(cell);
+
+    if (deadfor == 0) {
+        PlungerTicks(cell);
+        if (Switched == 0) Throwers(x, y, cell);
+    }
+
+    PushupLadderRules(x, y, cell);
+}
 
 void AfterTileLogic() {
     SetRot(0);

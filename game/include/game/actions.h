@@ -3,7 +3,7 @@
 
 namespace hv {
 
-// blasts.cpp: breaks a solid cell into debris (mine and TNT blasts).
+// tiles/blast.cpp: breaks a solid cell into debris (mine and TNT blasts).
 int BangHere(int x, int y);
 // cells/doors.cpp: opens a door with a key of its colour (the player's push
 // into a door).

@@ -1,7 +1,7 @@
 // The state of play that several phases share: the per-level counters and flags,
 // the per-game values, the view, and the locals of the play loop. State that one
 // concern alone uses lives in that concern's private header (player/player.h,
-// cells/cells.h, movers/movers.h, tile_logic.h); the resets are in resets.h.
+// cells/cells.h, movers/movers.h, tiles/tiles.h); the resets are in resets.h.
 #pragma once
 
 namespace hv {
