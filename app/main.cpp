@@ -1,9 +1,9 @@
+#include "editor/editor.h"
 #include "framework/globals.h"
 #include "framework/startup.h"
 #include "framework/title.h"
 #include "game/play.h"
 #include "levels/pack_access.h"
-#include "levels/packs.h"
 #include "music/music.h"
 #include "platform/files.h"
 
@@ -13,7 +13,7 @@ int main() {
     hv::InstallMusicHooks();
     hv::InstallGameHooks();
     hv::InstallPackAccess();  // after the game's hooks: both name the built-in packs
-    hv::hooks.getLevs = [] { hv::GetLevs(); };
+    hv::InstallEditorHooks();
     hv::InstallTitleHooks();
     return hv::RunMain();
 }

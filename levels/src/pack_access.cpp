@@ -37,6 +37,7 @@ void InstallPackAccess() {
     levelHooks.scoreIdsInUse = [] { return ScoreIds(); };
     levelHooks.deleteScores = [](int gameMode) { DeleteScores(gameMode); };
     levelHooks.builtInName = [](int n) { return n >= 1 && n < 30 ? PreLevel[n] : std::string(); };
+    hooks.getLevs = [] { GetLevs(); };
 }
 
 }  // namespace hv

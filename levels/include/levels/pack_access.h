@@ -3,8 +3,9 @@
 
 namespace hv {
 
-// Fills packAccess (framework/title.h) from packs, playlevel and TotLevs, and the
-// level hooks scoreIdsInUse, deleteScores and builtInName from the framework.
+// Fills packAccess (framework/title.h) from packs, playlevel and TotLevs, the
+// level hooks scoreIdsInUse, deleteScores and builtInName from the framework, and
+// the start-up's pack scan hook.
 void InstallPackAccess();
 
 }  // namespace hv
