@@ -42,6 +42,8 @@ void InstallGameHooks() {
         bad->x = x;
         bad->y = y;
         bad->d = d;
+        // Facing right from the start, so a Bat that first flies up or down shows Bat frames.
+        if (t == MoverBat) bad->use = 8;
         baddies.AddLast(bad);
     };
     h.resetPlayers = [](int x, int y) {

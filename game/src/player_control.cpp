@@ -15,6 +15,8 @@ void PlayerPhase() {
         p->df = p->d;
         PlayerStart(*p);
         DrawPlayer(*p);
+        psx = ScreenX(p->x * 64.0 + p->ox);
+        psy = ScreenY(p->y * 64.0 + p->oy + p->py);
         SetCameraTarget(*p);
         if (p->dead == 0 && AllLanded == 1 && spinrot == 0) {
             PlayerControl(*p);

@@ -1,5 +1,5 @@
 // The view: zoom and camera easing, the parallax backdrop, the background stars,
-// the zoom target with the test-play view keys, and the clouds.
+// the zoom target with the test-play view keys.
 #include <cmath>
 
 #include "framework/comments.h"
@@ -118,8 +118,5 @@ void ChooseZoomTarget() {
     if (pf::KeyDown(51)) play.aimzoom = 1.5f;
     if (pf::KeyDown(52)) play.aimzoom = 2.0f;
 }
-
-// The foreground clouds come with the effects.
-void Clouds() {}
 
 }  // namespace hv

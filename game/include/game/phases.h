@@ -6,7 +6,7 @@ namespace hv {
 
 struct yer;
 
-// view.cpp: zoom and camera easing, backdrop, stars, zoom target, clouds.
+// view.cpp: zoom and camera easing, backdrop, stars, zoom target.
 // The camera rule: a world position in pixels (cell x 64 + offset) on the
 // screen, truncated; things there are drawn at scale zoom.
 int ScreenX(double wx);
@@ -17,7 +17,6 @@ void DrawBackdrop();
 void MakeStars();
 void StarPass();
 void ChooseZoomTarget();
-void Clouds();
 
 // tile_draw.cpp: the tile draw sweep with the drop-in, the landing sound and the
 // door hand-over that closes it.
@@ -50,12 +49,13 @@ void PlayerCells(yer& p);
 void LevelEnd();
 void EndBanner();
 
-// movers.cpp
+// movers/: one turn for every mover (mover_pass.cpp), a file per kind.
 void MoverPhase();
 
-// effects.cpp
+// effects/: particles, flame puffs and the cloud layer.
 void ParticlePhase();
 void FlamePhase();
+void Clouds();
 
 // hud.cpp: level intro, status bar and inventory, tutorial panel.
 void LevelIntro();
