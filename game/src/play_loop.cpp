@@ -31,8 +31,6 @@ GameHooks gameHooks;
 
 namespace {
 
-const char* const kTutorialPack = "Marvolyn - Tutorial.lev";
-
 // A copy of the last frame of play, for the end banner to stand on.
 int lastFrame = 0;
 
@@ -161,11 +159,11 @@ void PlayFrame() {
     ParticlePhase();
     FlamePhase();
     Clouds();
-    if (stripes < 120) LevelIntro();
+    LevelIntro();
+    // F11 hides the status bar and the tutorial (a screenshot shows the play view).
     if (!pf::KeyDown(122)) {
         if (stripes > 0 || play.EndCode != 0) StatusBar();
-        const bool tutorial = playlevel && playlevel->filename == kTutorialPack;
-        if (tutorial && play.CurLevel == 1 && EditMode == 0 && deadfor == 0) TutorialPanel();
+        TutorialPanel();
     }
     // The banner stands on this frame; keep it before fps shows it (or the pause
     // menu, opened by Esc inside fps, draws over it).

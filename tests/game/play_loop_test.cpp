@@ -470,6 +470,9 @@ TEST_F(PlayLoopTest, PerGameValuesStartWithTheGameAndLiveThroughItsReloads) {
         if (f > 95 && pla->dead == 0 && !reloaded) reloaded = true;
     };
     frameLimit = 230;
+    // The status bar clears the latch on any frame that finds the use control
+    // released; held down, the latch can only come through the reload itself.
+    h->ScriptKey(94, KeyV[13], 200);
     EXPECT_THROW(PlayGame(), pf::HeadlessStop);
     EXPECT_EQ(lockAt1, 1);
     EXPECT_EQ(timerAt1, 0);

@@ -57,7 +57,9 @@ void ParticlePhase();
 void FlamePhase();
 void Clouds();
 
-// hud.cpp: level intro, status bar and inventory, tutorial panel.
+// hud/: the level intro (every frame; it runs while stripes is below 120), the
+// status bar with score, lives and inventory, and the tutorial panel (every
+// frame without F11; it shows only on the tutorial pack's first level).
 void LevelIntro();
 void StatusBar();
 void TutorialPanel();
