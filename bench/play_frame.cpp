@@ -1,7 +1,8 @@
 // One frame of play on a full 250 x 250 level: the tile draw pass over all
 // 258 x 258 cells (drawing what the view shows), the landing sound, the door
 // hand-over and the logic gate with the tile logic sweep. Headless, and in GL
-// when a display can be opened (make bench runs it under Xvfb).
+// when a display can be opened (make bench runs it under Xvfb); and headless
+// again with a crowd of movers, particles and flame puffs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +80,79 @@ void BM_PlayFrameHeadless(benchmark::State& state) {
     state.counters["images"] = hv::DrawCount[1] + hv::DrawCount[2];
 }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
+
+// The same frame with a crowd: 50 movers (ten of each kind) around the player,
+// 500 particles of all seven kinds and 100 flame puffs, then the movers, the
+// particle and puff passes and the clouds. The crowd is put back before every
+// frame, outside the timing, so darts that burst and jets that fade are there
+// again; the player's picture is see-through, so every near mover pays for the
+// whole pixel test and nobody dies.
+void MakeCrowd() {
+    using namespace hv;
+    baddies.Clear();
+    particles.Clear();
+    flames.Clear();
+    const int px = 128, py = 128;
+    for (int i = 0; i < 50; ++i) {
+        auto m = std::make_shared<die>();
+        m->t = 1 + i % 5;
+        m->x = px - 2 + (i / 5) % 5;
+        m->y = py - 2 + i % 5;
+        m->d = m->t == MoverDart ? (i % 2 ? 1 : -1) : m->t == MoverFlame ? 5 : m->t == MoverDropBlock ? 2 : 1;
+        m->alp = 1;
+        baddies.AddLast(m);
+    }
+    for (int i = 0; i < 500; ++i) {
+        auto p = std::make_shared<icle>();
+        p->t = 1 + i % 7;
+        p->x = static_cast<float>(px * 64 + (i * 37) % 900 - 450);
+        p->y = static_cast<float>(py * 64 + (i * 53) % 700 - 350);
+        p->gx = static_cast<float>(i % 7 - 3);
+        p->gy = static_cast<float>(i % 5 - 2);
+        p->alp = 1;
+        p->size = 1;
+        p->rotgo = 2;
+        p->n = i % 512;
+        p->r = p->g = p->b = 200;
+        particles.AddFirst(p);
+    }
+    for (int i = 0; i < 100; ++i) {
+        auto f = std::make_shared<me>();
+        f->x = static_cast<float>((px * 64 + (i * 41) % 800 - 400) * zoom);
+        f->y = static_cast<float>((py * 64 + (i * 29) % 600 - 300) * zoom);
+        f->alp = 1;
+        f->size = 0.75f;
+        f->n = static_cast<float>(i % 16);
+        flames.AddFirst(f);
+    }
+}
+
+void BM_PlayFrameCrowdHeadless(benchmark::State& state) {
+    using namespace hv;
+    pf::UseHeadless();
+    Setup();
+    sprites = pf::CreateImage(64, 64, 64);
+    Ledgekid = pf::CreateImage(64, 64, 256);
+    ball = pf::CreateImage(8, 8, 512);
+    white = pf::CreateImage(16, 16);
+    flame = pf::CreateImage(64, 64, 16);
+    for (int n = 1; n <= 4; ++n) fluff[n] = pf::CreateImage(512, 512);
+    pla->x = pla->y = 128;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MakeCrowd();
+        state.ResumeTiming();
+        Frame();
+        DrawPlayer(*pla);
+        MoverPhase();
+        ParticlePhase();
+        FlamePhase();
+        Clouds();
+        pf::Flip(0);
+    }
+    state.counters["images"] = DrawCount[1] + DrawCount[2] + DrawCount[3];
+}
+BENCHMARK(BM_PlayFrameCrowdHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_PlayFrameGL(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {

@@ -15,8 +15,6 @@ void PlayerPhase() {
         p->df = p->d;
         PlayerStart(*p);
         DrawPlayer(*p);
-        psx = ScreenX(p->x * 64.0 + p->ox);
-        psy = ScreenY(p->y * 64.0 + p->oy + p->py);
         SetCameraTarget(*p);
         if (p->dead == 0 && AllLanded == 1 && spinrot == 0) {
             PlayerControl(*p);
@@ -28,9 +26,19 @@ void PlayerPhase() {
     }
 }
 
+namespace {
+int plscrx = 0, plscry = 0;
+}  // namespace
+
+int PlayerScreenX() { return plscrx; }
+int PlayerScreenY() { return plscry; }
+
 void PlayerStart(yer& p) {}
 
-void DrawPlayer(yer& p) {}
+void DrawPlayer(yer& p) {
+    plscrx = ScreenX(p.x * 64.0 + p.ox);
+    plscry = ScreenY(p.y * 64.0 + p.oy + p.py);
+}
 
 // The centre of the player's cell-sized box at the centre of the screen; the
 // ride offset is left out.

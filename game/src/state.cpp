@@ -24,8 +24,6 @@ int kydown2 = 0;
 int JetTime = 0;
 int wpx = 0, wpy = 0;
 
-int psx = 0, psy = 0;
-
 int AllLanded = 0;
 int landed = 0;
 int blocklanded = 0;

@@ -57,11 +57,7 @@ protected:
         hv::pla->oy = oy;
         NotePlayer();
     }
-    void NotePlayer() {
-        using namespace hv;
-        psx = ScreenX(pla->x * 64.0 + pla->ox);
-        psy = ScreenY(pla->y * 64.0 + pla->oy + pla->py);
-    }
+    void NotePlayer() { hv::DrawPlayer(*hv::pla); }
 
     std::shared_ptr<hv::die> Add(int t, int x, int y, int d, int ox = 0, int oy = 0) {
         auto m = std::make_shared<hv::die>();

@@ -38,6 +38,11 @@ void PlayerStart(yer& p);   // restart key and ride offset, before the player is
 void DrawPlayer(yer& p);
 void SetCameraTarget(const yer& p);
 void PlayerControl(yer& p);
+// Where the player was drawn this frame (screen pixels, never mirrored; the
+// ride offset included in y), before it moved: the movers test contact there
+// (also psx, psy, PlayerScrX, PlayerScrY, the collision position).
+int PlayerScreenX();
+int PlayerScreenY();
 
 // player_motion.cpp: the motion of the current state.
 void PlayerMotion(yer& p);

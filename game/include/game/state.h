@@ -28,12 +28,6 @@ extern int kydown2;     // buffered jump action (0, 11 or 12)
 extern int JetTime;     // jetpack fuel in use
 extern int wpx, wpy;    // the player's cell as the leave-cell rules last saw it
 
-// Per frame, set by the player phase where it draws the player, before the
-// player moves: the top-left corner of the player's square on the screen,
-// without the mirrored picture's shift, ride offset included (PlayerScrX and
-// PlayerScrY, the collision position). The movers test contact against it.
-extern int psx, psy;
-
 // Per frame, set by the tile draw pass ----------------------------------------
 // AllLanded: 1 when no cell was still dropping in at its visit (also called
 // `settled`). The tile logic and the player's control run only then.

@@ -29,7 +29,7 @@ void Place(const die& m, MoverTurn& turn) {
 
 bool OnScreen(int sx, int sy) { return sx > -128 && sx < JScrw + 128 && sy > -128 && sy < JScrh + 128; }
 
-bool NearPlayer(int sx, int sy) { return std::abs(sx - psx) < 200 && std::abs(sy - psy) < 200; }
+bool NearPlayer(int sx, int sy) { return std::abs(sx - PlayerScreenX()) < 200 && std::abs(sy - PlayerScreenY()) < 200; }
 
 bool TouchesPlayer(int image, int x, int y, int frame) {
     if (!pla) return false;
@@ -38,7 +38,8 @@ bool TouchesPlayer(int image, int x, int y, int frame) {
     // Both squares have the same size, so each goes where a draw puts its centre;
     // a mirrored scale mirrors both about their own centres.
     const float half = 32 * zoom;
-    return pf::ImagesCollide(image, x + half, y + half, frame, Ledgekid, psx + half, psy + half, pla->show / 2);
+    return pf::ImagesCollide(image, x + half, y + half, frame, Ledgekid, PlayerScreenX() + half, PlayerScreenY() + half,
+                             pla->show / 2);
 }
 
 // The tile draw pass counts levang up before anything else of the frame, and a
