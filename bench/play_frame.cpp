@@ -42,7 +42,7 @@ void FillLevel() {
 
 void Setup() {
     using namespace hv;
-    Options[7] = 0;
+    Options[OptFrameSkip] = 0;
     DrawMax[1] = DrawMax[2] = DrawMax[3] = 100000;
     JScrw = 1280;
     JScrh = 960;

@@ -67,14 +67,14 @@ int ChangeRes() {
         ++MostResses;
         ResolutionW[MostResses] = w;
         ResolutionH[MostResses] = h;
-        if (w == Options[5] && h == Options[6]) {
-            Options[4] = MostResses;
+        if (w == Options[OptWidth] && h == Options[OptHeight]) {
+            Options[OptMode] = MostResses;
             MyScrw = w;
             MyScrh = h;
         }
     }
-    Options[5] = MyScrw;
-    Options[6] = MyScrh;
+    Options[OptWidth] = MyScrw;
+    Options[OptHeight] = MyScrh;
 
     Debug("");
     Debug(kRule);
@@ -83,11 +83,11 @@ int ChangeRes() {
         pf::EndGraphics();
         Debug("\tChanged Graphics Mode ingame.");
     }
-    Options[3] = 0;
+    Options[OptRenderer] = 0;
     Debug("\tUsing OpenGL Driver");
 
     int depth = 0;
-    if (Options[1] == 1) {
+    if (Options[OptFullscreen] == 1) {
         for (int d : {32, 24, 16}) {
             if (pf::GraphicsModeExists(MyScrw, MyScrh, d, 0)) {
                 depth = d;
@@ -107,17 +107,17 @@ int ChangeRes() {
         pf::Graphics(MyScrw, MyScrh, 0, 60);
     }
 
-    Options[2] = 0;
+    Options[OptWide] = 0;
     JScrw = 1280;
     JScrh = 960;
     if (MyScrw * 9 / 16 == MyScrh) {
-        Options[2] = 1;
+        Options[OptWide] = 1;
         JScrw = 1600;
         JScrh = 900;
         Debug("\tWidescreen mode!");
     }
     if (MyScrw * 10 / 16 == MyScrh) {
-        Options[2] = 1;
+        Options[OptWide] = 1;
         JScrw = 1440;
         JScrh = 900;
         Debug("\tWidescreen mode B (10:16)!");
@@ -224,7 +224,7 @@ int LoadCommon() {
 
 int AimFor(int target, int second) {
     DebugMode = 0;
-    if (Options[7] == 1) target = 30;
+    if (Options[OptFrameSkip] == 1) target = 30;
     UseFPS = target;
     DrawMax[1] = 500;
     DrawMax[2] = 500;
@@ -270,7 +270,7 @@ int AimFor(int target, int second) {
     if (DrawMax[1] < 1000) {
         DrawMax[1] = 1000;
         UseFPS = 30;
-        Options[7] = 1;
+        Options[OptFrameSkip] = 1;
     }
     if (DrawMax[2] < 500) DrawMax[2] = 500;
     if (DrawMax[3] < 250) DrawMax[3] = 250;

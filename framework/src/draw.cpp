@@ -58,7 +58,7 @@ void SetCol(float r, float g, float b, float alpha) {
     if (alpha != kNoAlpha) pf::SetAlpha(LimitF(alpha, 0, 1));
 }
 
-bool DrawnFrame() { return Options[7] == 0 || SkipDraw == 0; }
+bool DrawnFrame() { return Options[OptFrameSkip] == 0 || SkipDraw == 0; }
 
 namespace {
 

@@ -74,16 +74,16 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
 
     if (MusicChannel != 0)
         pf::SetChannelVolume(MusicChannel,
-                             static_cast<float>(Options[13] * Options[11]) / 100 / 100 * ChannelVol[1]);
+                             static_cast<float>(Options[OptMusic] * Options[OptMaster]) / 100 / 100 * ChannelVol[1]);
 
-    if (pf::KeyHit(9)) {
+    if (pf::KeyHit(pf::KEY_TAB)) {
         OptionScreen = 1 - OptionScreen;
         if (frameHooks.saveIni) frameHooks.saveIni();
     }
 
     if (DrawnFrame()) {
-        if (pf::KeyHit(122)) SaveScreenshot();
-        if (pf::KeyDown(27) && InGame == 1) {
+        if (pf::KeyHit(pf::KEY_F11)) SaveScreenshot();
+        if (pf::KeyDown(pf::KEY_ESCAPE) && InGame == 1) {
             InGame = 2;
             result = PauseMe();
             InGame = 1;
@@ -96,7 +96,7 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
     pf::SetScale(1.5f, 1.5f);
     pf::SetImageFont(Font[1]);
 
-    if (pf::KeyHit(123)) DebugMode = 1 - DebugMode;
+    if (pf::KeyHit(pf::KEY_F12)) DebugMode = 1 - DebugMode;
     if (DebugMode == 1) DrawDebugPanel();
 
     if (pointer == 1 || OptionScreen == 1) pf::DrawImage(CommonIconsF, pf::MouseX() + 12, pf::MouseY() + 12, 63);
@@ -133,7 +133,7 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
     SkipDraw = 1 - SkipDraw;
 
     if (EditMode == 0) {
-        bool altF4 = pf::KeyDown(115) && (pf::KeyDown(164) || pf::KeyDown(165));
+        bool altF4 = pf::KeyDown(pf::KEY_F4) && (pf::KeyDown(pf::KEY_LALT) || pf::KeyDown(pf::KEY_RALT));
         if (altF4 || pf::AppTerminate()) {
             if (frameHooks.finish) frameHooks.finish();
         }

@@ -78,7 +78,7 @@ int PlayKey(int action, int set) {
 }
 
 int GetKey() {
-    if (pf::KeyDown(122) || pf::KeyDown(123)) return 0;
+    if (pf::KeyDown(pf::KEY_F11) || pf::KeyDown(pf::KEY_F12)) return 0;
     for (int c = 1; c <= 255; ++c)
         if (pf::KeyDown(c)) return c;
     for (int j = 1; j <= StickCount && j <= 4; ++j) {

@@ -65,32 +65,32 @@ void GraphicsColumn(int o) {
     int overRes = OptionButton(2, 20, 70, 11, "Resolution");
     if (overRes == 1 || Mousein(20, o + 70, 200, 70)) {
         bool changed = false;
-        bool next = pf::KeyHit(39) != 0;
-        next = (pf::KeyHit(38) != 0) || next;
+        bool next = pf::KeyHit(pf::KEY_RIGHT) != 0;
+        next = (pf::KeyHit(pf::KEY_UP) != 0) || next;
         if (next || mh1) {
-            Options[4] += 1;
-            if (Options[4] > MostResses) Options[4] = 1;
+            Options[OptMode] += 1;
+            if (Options[OptMode] > MostResses) Options[OptMode] = 1;
             changed = true;
         }
-        bool prev = pf::KeyHit(37) != 0;
-        prev = (pf::KeyHit(40) != 0) || prev;
+        bool prev = pf::KeyHit(pf::KEY_LEFT) != 0;
+        prev = (pf::KeyHit(pf::KEY_DOWN) != 0) || prev;
         if (prev || mh2) {
-            Options[4] -= 1;
-            if (Options[4] < 1) Options[4] = MostResses;
+            Options[OptMode] -= 1;
+            if (Options[OptMode] < 1) Options[OptMode] = MostResses;
             changed = true;
         }
-        int i = Options[4];
+        int i = Options[OptMode];
         if (changed && i >= 0 && i < static_cast<int>(std::size(ResolutionW))) {
-            Options[5] = ResolutionW[i];
-            Options[6] = ResolutionH[i];
+            Options[OptWidth] = ResolutionW[i];
+            Options[OptHeight] = ResolutionH[i];
         }
     }
     SetSize(1);
-    Text(20, o + 108, std::to_string(Options[5]) + "x" + std::to_string(Options[6]));
-    if (Options[6] < 900) {
+    Text(20, o + 108, std::to_string(Options[OptWidth]) + "x" + std::to_string(Options[OptHeight]));
+    if (Options[OptHeight] < 900) {
         SetCol(255, 180, 80, 1);
         Text(80, o + 128, "Small (Bit blurry)");
-    } else if (Options[6] <= 960) {
+    } else if (Options[OptHeight] <= 960) {
         SetCol(255, 255, 80, 1);
         Text(80, o + 128, "Native (Crisp, Clear)");
     } else {
@@ -171,9 +171,9 @@ void AudioColumn(int o) {
     SetSize(1);
     SetCol(255, 180, 180, 1);
     Text(a, o + 50, "Changes require a Restart");
-    Options[11] = Snap(OptionSlider(Options[11], a, o + 70, "Master Volume"));
-    Options[12] = Snap(OptionSlider(Options[12], a, o + 120, "Sounds"));
-    Options[13] = Snap(OptionSlider(Options[13], a, o + 170, "Music"));
+    Options[OptMaster] = Snap(OptionSlider(Options[OptMaster], a, o + 70, "Master Volume"));
+    Options[OptSound] = Snap(OptionSlider(Options[OptSound], a, o + 120, "Sounds"));
+    Options[OptMusic] = Snap(OptionSlider(Options[OptMusic], a, o + 170, "Music"));
 
     int sticks = std::min(StickCount, 4);
     for (int j = 1; j <= sticks; ++j) {

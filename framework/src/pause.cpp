@@ -16,7 +16,7 @@ constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 float SinDeg(float degrees) { return static_cast<float>(std::sin(degrees * kDegrees)); }
 
 void WaitForEscUp() {
-    while (pf::KeyDown(27)) pf::Delay(1);
+    while (pf::KeyDown(pf::KEY_ESCAPE)) pf::Delay(1);
 }
 
 // Any of the four control sets.
@@ -80,8 +80,8 @@ int PauseMe() {
         SetCol(0, 0, 0, 0.5f);
         pf::DrawRect(0.1f * JScrw, 0.375f * JScrh, static_cast<float>(JScrw / 6), static_cast<float>(JScrh / 4));
 
-        bool up = AnySet(0) || pf::KeyDown(38);
-        bool down = AnySet(8) || pf::KeyDown(40);
+        bool up = AnySet(ActUp) || pf::KeyDown(pf::KEY_UP);
+        bool down = AnySet(ActDown) || pf::KeyDown(pf::KEY_DOWN);
         if (up && !latch) {
             --selection;
             latch = true;
@@ -90,7 +90,7 @@ int PauseMe() {
             ++selection;
             latch = true;
         }
-        bool confirm = AnySet(10) || AnySet(11) || pf::KeyDown(32);
+        bool confirm = AnySet(ActHold) || AnySet(ActJumpLeft) || pf::KeyDown(pf::KEY_SPACE);
         if (!confirm && !down && !up) latch = false;
         if (selection < 0) selection = 1;
         if (selection > 1) selection = 0;
@@ -121,7 +121,7 @@ int PauseMe() {
 
         fps(UseFPS, 1, 1);
 
-        if (pf::KeyDown(27)) choice = selection == 1 ? 99 : 1;
+        if (pf::KeyDown(pf::KEY_ESCAPE)) choice = selection == 1 ? 99 : 1;
     }
 
     pf::SeedRnd(pf::MilliSecs());

@@ -116,7 +116,7 @@ int GiveBadge(int k) {
     if (ch == 0) ch = pf::AllocChannel();
     if (ch == 0) return 0;
     pf::CueSound(BadgeGet, ch);
-    pf::SetChannelVolume(ch, static_cast<float>(Options[12] * Options[11]) / 100 / 100);
+    pf::SetChannelVolume(ch, static_cast<float>(Options[OptSound] * Options[OptMaster]) / 100 / 100);
     pf::SetChannelPan(ch, 0);
     pf::SetChannelRate(ch, 1);
     pf::ResumeChannel(ch);

@@ -54,28 +54,28 @@ void ApplyLine(const std::string& line) {
     if (key == "AUDIODRIVER") {
         driverChosen = 1;
         for (size_t i = 0; i < AuxDrivers.size(); ++i)
-            if (value == AuxDrivers[i]) Options[14] = static_cast<int>(i);
+            if (value == AuxDrivers[i]) Options[OptDriver] = static_cast<int>(i);
     }
     if (key == "FULLSCREEN" && (upper == "TRUE" || upper == "ON")) {
-        Options[1] = 1;
+        Options[OptFullscreen] = 1;
         Debug("\tSetting to Fullscreen");
     }
-    if ((key == "JUMP STYLE" || key == "JMP") && upper == "WIMP") Options[21] = 1;
+    if ((key == "JUMP STYLE" || key == "JMP") && upper == "WIMP") Options[OptJumpStyle] = 1;
     if (key == "GFX ENGINE" || key == "GFXENGINE") {
         // The display always opens through OpenGL; ChangeRes puts slot 3 back to 0.
         if (upper == "DX9") {
-            Options[3] = 1;
+            Options[OptRenderer] = 1;
             Debug("\tDirectX 9 Mode");
         }
         if (upper == "DX7") {
-            Options[3] = 2;
+            Options[OptRenderer] = 2;
             Debug("\tDirectX 7 Mode");
         }
     }
-    if (key == "WIDTH") Options[5] = AbsInt(TextInt(value));
-    if (key == "HEIGHT") Options[6] = AbsInt(TextInt(value));
+    if (key == "WIDTH") Options[OptWidth] = AbsInt(TextInt(value));
+    if (key == "HEIGHT") Options[OptHeight] = AbsInt(TextInt(value));
     if (key == "ESS") {
-        Options[7] = 1;
+        Options[OptFrameSkip] = 1;
         Debug("\tAssuming Emergency Slow System values.");
     }
     if (key == "KEY") {
@@ -85,9 +85,9 @@ void ApplyLine(const std::string& line) {
         if (slot >= 0 && slot <= 99 && StorableCode(code)) KeyV[slot] = code;
     }
     // Volumes beyond 100 would push channel volumes above full.
-    if (key == "MASTER") Options[11] = std::min(AbsInt(TextInt(value)), 100);
-    if (key == "SOUND") Options[12] = std::min(AbsInt(TextInt(value)), 100);
-    if (key == "MUSIC") Options[13] = std::min(AbsInt(TextInt(value)), 100);
+    if (key == "MASTER") Options[OptMaster] = std::min(AbsInt(TextInt(value)), 100);
+    if (key == "SOUND") Options[OptSound] = std::min(AbsInt(TextInt(value)), 100);
+    if (key == "MUSIC") Options[OptMusic] = std::min(AbsInt(TextInt(value)), 100);
 }
 
 }  // namespace
@@ -96,13 +96,13 @@ void SetDefaults() {
     std::fill(std::begin(Options), std::end(Options), 0);
     std::fill(std::begin(KeyV), std::end(KeyV), 0);
     for (const Binding& b : kDefaultKeys) KeyV[b.slot] = b.code;
-    Options[5] = 1024;
-    Options[6] = 768;
-    Options[1] = 0;
-    Options[7] = 0;
-    Options[11] = 50;
-    Options[12] = 50;
-    Options[13] = 50;
+    Options[OptWidth] = 1024;
+    Options[OptHeight] = 768;
+    Options[OptFullscreen] = 0;
+    Options[OptFrameSkip] = 0;
+    Options[OptMaster] = 50;
+    Options[OptSound] = 50;
+    Options[OptMusic] = 50;
 }
 
 void ReadIni() {
@@ -123,23 +123,23 @@ std::string IniText() {
     std::string out;
     auto line = [&](const std::string& s) { out += s + "\r\n"; };
     line("[Graphics]");
-    line(Options[1] == 1 ? "Fullscreen = True" : "Fullscreen = False");
-    line(Options[3] == 1 ? "GFX Engine = DX9" : Options[3] == 2 ? "GFX Engine = DX7" : "GFX Engine = OpenGL");
-    line("Width=" + std::to_string(Options[5]));
-    line("Height=" + std::to_string(Options[6]));
-    if (Options[7] == 1) line("ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
+    line(Options[OptFullscreen] == 1 ? "Fullscreen = True" : "Fullscreen = False");
+    line(Options[OptRenderer] == 1 ? "GFX Engine = DX9" : Options[OptRenderer] == 2 ? "GFX Engine = DX7" : "GFX Engine = OpenGL");
+    line("Width=" + std::to_string(Options[OptWidth]));
+    line("Height=" + std::to_string(Options[OptHeight]));
+    if (Options[OptFrameSkip] == 1) line("ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
     line("");
     line("[Audio]");
-    line("Master = " + std::to_string(Options[11]));
-    line("Sound = " + std::to_string(Options[12]));
-    line("Music = " + std::to_string(Options[13]));
-    line("AudioDriver = " + DriverName(Options[14]));
+    line("Master = " + std::to_string(Options[OptMaster]));
+    line("Sound = " + std::to_string(Options[OptSound]));
+    line("Music = " + std::to_string(Options[OptMusic]));
+    line("AudioDriver = " + DriverName(Options[OptDriver]));
     for (const std::string& name : AuxDrivers) line("; AudioDriver = " + name);
     line("");
     line("[Controls]");
     for (int slot = 0; slot <= 99; ++slot)
         if (KeyV[slot] > 0) line("Key=" + std::to_string(slot) + "," + std::to_string(KeyV[slot]));
-    line(Options[21] == 1 ? "Jump Style = Wimp" : "Jump Style = 1337");
+    line(Options[OptJumpStyle] == 1 ? "Jump Style = Wimp" : "Jump Style = 1337");
     return out;
 }
 
@@ -166,17 +166,17 @@ void ChooseAudioDriver() {
         for (size_t i = 0; i < AuxDrivers.size(); ++i) {
             const std::string& name = AuxDrivers[i];
             if (HasPrefix(name, "OPENAL") && driverChosen == 0) {
-                Options[14] = static_cast<int>(i);
+                Options[OptDriver] = static_cast<int>(i);
                 driverChosen = 1;
             }
             if (HasPrefix(name, mixer) || HasPrefix(name, "DIRECT")) {
-                Options[14] = static_cast<int>(i);
+                Options[OptDriver] = static_cast<int>(i);
                 driverChosen = 1;
             }
         }
     }
     Debug("Setting Audio Driver");
-    const std::string name = DriverName(Options[14]);
+    const std::string name = DriverName(Options[OptDriver]);
     pf::Trace("?" + name);
     if (!name.empty() && pf::AudioDriverExists(name)) {
         if (!HasPrefix(name, "OPENAL")) pf::SetAudioDriver(name);

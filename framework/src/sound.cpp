@@ -10,7 +10,7 @@ namespace hv {
 int LChan = 20;
 
 int PlaySFX(int id, float rate, float volume, float pan) {
-    if (Options[12] <= 0) return 0;
+    if (Options[OptSound] <= 0) return 0;
     if (id < 1 || id > 200 || sfx[id] == 0) return 0;
     LChan = LChan + 1;
     if (LChan >= 256 || LChan < 20) LChan = 20;
@@ -26,7 +26,7 @@ int PlaySFX(int id, float rate, float volume, float pan) {
     if (ch == 0) return 0;
     // Cued paused, so nothing is heard before volume, pan and rate are in place.
     pf::CueSound(sfx[id], ch);
-    pf::SetChannelVolume(ch, static_cast<float>(Options[12] * Options[11]) / 100 / 100 * volume);
+    pf::SetChannelVolume(ch, static_cast<float>(Options[OptSound] * Options[OptMaster]) / 100 / 100 * volume);
     ChannelVol[LChan] = volume;
     pf::SetChannelPan(ch, pan);
     pf::SetChannelRate(ch, rate);
@@ -35,7 +35,7 @@ int PlaySFX(int id, float rate, float volume, float pan) {
 }
 
 int PlayMusic(int sound) {
-    if (Options[13] <= 0) return 0;
+    if (Options[OptMusic] <= 0) return 0;
     // A title music that failed to load leaves things as they are.
     if (sound == 0) return 0;
     if (MusicChannel != 0) {
@@ -44,7 +44,7 @@ int PlayMusic(int sound) {
     }
     MusicChannel = pf::AllocChannel();
     pf::CueSound(sound, MusicChannel);
-    pf::SetChannelVolume(MusicChannel, static_cast<float>(Options[13] * Options[11]) / 100 / 100);
+    pf::SetChannelVolume(MusicChannel, static_cast<float>(Options[OptMusic] * Options[OptMaster]) / 100 / 100);
     pf::ResumeChannel(MusicChannel);
     pf::Trace(std::to_string(MusicChannel));
     return 0;

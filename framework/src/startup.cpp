@@ -143,7 +143,7 @@ void StartUp() {
     ListAudioDrivers();
     ReadIni();
     ChooseAudioDriver();
-    Debug("\tRequested Resolution : " + std::to_string(Options[5]) + "x" + std::to_string(Options[6]));
+    Debug("\tRequested Resolution : " + std::to_string(Options[OptWidth]) + "x" + std::to_string(Options[OptHeight]));
     Debug("\tSetup Loaded");
     Debug("");
     Debug("Grabbing Previous Scores");

@@ -85,7 +85,7 @@ void CreditsPanel(const TitleState& t) {
 }
 
 void Hints() {
-    if (Options[5] == 800 && MMillisecs() % 800 < 400) SetCol(255, 255, 0, 1);
+    if (Options[OptWidth] == 800 && MMillisecs() % 800 < 400) SetCol(255, 255, 0, 1);
     const int total = packAccess.totalLevels ? packAccess.totalLevels() : 0;
     Text(4, 4, "Hit [Tab] for settings", 0, 0);
     Text(4, 34, "Total Levels : " + std::to_string(total), 0, 0);
@@ -131,7 +131,7 @@ void Poll(TitleState& t) {
 }
 
 void EditorKey(TitleState& t) {
-    if (!pf::KeyDown(69)) return;  // E, read directly and not through a binding
+    if (!pf::KeyDown(pf::KEY_E)) return;  // E, read directly and not through a binding
     StopTitleMusic();
     if (hooks.editor) hooks.editor();
     t.controlHeld = 0;
@@ -262,7 +262,7 @@ void Navigation(TitleState& t) {
     else if (Choice(0)) t.packPos -= 1;
     else if (Choice(8)) t.packPos += 1;
     else return;
-    PlaySFX(30, 1, 1, 0);
+    PlaySFX(SfxMenu, 1, 1, 0);
     t.startBlocked = 1;
 }
 

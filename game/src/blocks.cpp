@@ -1,5 +1,5 @@
 // Movable blocks and Movable TNT: drawn at their sliding place, then moved.
-#include "game/phases.h"
+#include "tile_logic.h"
 
 namespace hv {
 

@@ -7,9 +7,13 @@
 #include "framework/title.h"
 #include "game/play.h"
 #include "game/records.h"
+#include "game/resets.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "levels/hooks.h"
+#include "movers/movers.h"
 #include "music/music.h"
+#include "player/player.h"
 
 namespace hv {
 
@@ -17,55 +21,14 @@ void InstallGameHooks() {
     LevelHooks& h = levelHooks;
     h.resetPlay = [](PlayReset what) {
         switch (what) {
-            case PlayReset::LevelLoad:
-                ResetForLevel();
-                break;
-            case PlayReset::EditorLoad:
-                spinrot = spinto = 0;
-                LevelStart = 0;
-                LevelTook = NoTime;
-                wpx = wpy = 0;
-                particles.Clear();
-                baddies.Clear();
-                flames.Clear();
-                break;
-            case PlayReset::Thumbnail:
-                LevelStart = 0;
-                LevelTook = NoTime;
-                wpx = wpy = 0;
-                break;
+            case PlayReset::LevelLoad: ResetForLevel(); break;
+            case PlayReset::EditorLoad: ResetForEditorLoad(); break;
+            case PlayReset::Thumbnail: ResetForThumbnail(); break;
         }
     };
-    h.addMover = [](int t, int x, int y, int d) {
-        bad = std::make_shared<die>();
-        bad->t = t;
-        bad->x = x;
-        bad->y = y;
-        bad->d = d;
-        // Facing right from the start, so a Bat that first flies up or down shows Bat frames.
-        if (t == MoverBat) bad->use = 8;
-        baddies.AddLast(bad);
-    };
-    h.resetPlayers = [](int x, int y) {
-        for (const auto& p : players) {
-            pla = p;
-            p->x = x;
-            p->y = y;
-            p->ox = p->oy = 0;
-            p->anim = p->show = p->stp = 0;
-            p->d = 1;
-            p->dead = 0;
-            p->scheme = Options[21];
-            p->gfx = Ledgekid;
-            for (int& slot : p->hold) slot = 0;
-        }
-    };
-    h.setCamera = [](float sx, float sy, float ax, float ay) {
-        scrx = sx;
-        scry = sy;
-        aimx = ax;
-        aimy = ay;
-    };
+    h.addMover = [](int t, int x, int y, int d) { AddMover(t, x, y, d); };
+    h.resetPlayers = [](int x, int y) { PutPlayersAt(x, y); };
+    h.setCamera = [](float sx, float sy, float ax, float ay) { SetCamera(sx, sy, ax, ay); };
     h.viewZoom = [] { return zoom; };
     h.newSong = [](const std::string& name, int seed, int tempo) { QVZM_NewSong(name, seed, tempo); };
     h.comment = [](const std::string& text) { AddComment(text); };

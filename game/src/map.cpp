@@ -6,6 +6,7 @@
 #include "framework/maps.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "levels/tiles.h"
 
 namespace hv {
 
@@ -24,8 +25,8 @@ bool WalkwayFloor(int x, int y, int sign) {
 // Movable blocks ask during the tile logic pass and go by the previous frame's
 // complete state alone.
 int SolidOfPair(int who) {
-    if (who == 6) return 9 + wdoor;
-    return 9 + (wdoor != 0 ? wdoor : dooropen);
+    if (who == AskBlock) return TileSolidBlock + wdoor;
+    return TileSolidBlock + (wdoor != 0 ? wdoor : dooropen);
 }
 
 int Facing() { return pla ? pla->df : 0; }
@@ -59,33 +60,35 @@ int SetMapW(int x, int y, int code) {
 
 int IsLadder(int x, int y, int) {
     const int c = IsAt(x, y);
-    return c == 3 || (c > 101 && c < 104) ? 1 : 0;
+    return c == TileLadder || c == TileLadderPiece1 || c == TileLadderPiece2 ? 1 : 0;
 }
 
 int IsGrip(int x, int y, int) {
     const int c = IsAt(x, y);
-    return c == 16 || c == 1 ? 1 : 0;
+    return c == TileVines || c == TileFloorBar ? 1 : 0;
 }
 
 int IsGrip2(int x, int y, int) {
     const int c = IsAt(x, y);
-    return c == 21 || c == 24 ? 1 : 0;
+    return c == TileSmallVineLeft || c == TileSmallVineRight ? 1 : 0;
 }
 
 int IsSolid(int x, int y, int who, int dir) {
     const int c = IsAt(x, y);
     switch (c) {
-        case 2: case 11: case 14: case 15: case 45: case 46: case 47: case 48: case 50:
-        case 52: case 53: case 54: case 55: case 57: case 58: case 59: case 60: case 62:
-        case 64: case 76: case 239: case 240:
+        case TileWall: case TileMovableBlock: case TileDartsRight: case TileDartsLeft:
+        case TileFlameRight: case TileFlameDown: case TileFlameLeft: case TileFlameUp: case TileDoor:
+        case TileMine: case TileMineFuse1: case TileMineFuse2: case TileMineFuse3:
+        case TileMovableTNT: case TileTNTFuse1: case TileTNTFuse2: case TileTNTFuse3: case TileIceyWall:
+        case TileWallOpenTop: case TilePopUpRisen: case TileFastDartsRight: case TileFastDartsLeft:
             return 1;
-        case 90:
-            return who == 1 && Facing() != 1 ? 1 : 0;
-        case 91:
-            return who == 1 && Facing() != -1 ? 1 : 0;
-        case 78:
+        case TileOneWayRight:
+            return who == AskPlayer && Facing() != 1 ? 1 : 0;
+        case TileOneWayLeft:
+            return who == AskPlayer && Facing() != -1 ? 1 : 0;
+        case TileSeeSawSlash:
             return dir == -1 ? 1 : 0;
-        case 80:
+        case TileSeeSawBackslash:
             return dir == 1 ? 1 : 0;
         default:
             break;
@@ -97,25 +100,23 @@ int IsFloor(int x, int y, int who) {
     const int wx = WrapCoord(x, MapW), wy = WrapCoord(y, MapH);
     const int c = Map[MapIndex(wx, wy)];
     switch (c) {
-        case 1: case 2: case 11: case 14: case 15: case 17: case 18: case 19: case 20:
-        case 45: case 46: case 47: case 48: case 50: case 52: case 53: case 54: case 55:
-        case 57: case 58: case 59: case 60: case 61: case 62: case 64: case 65: case 69:
-        case 76: case 90: case 91: case 239: case 240:
+        case TileFloorBar: case TileWall: case TileMovableBlock: case TileDartsRight: case TileDartsLeft:
+        case TileCrumbling: case TileCrumbling1: case TileCrumbling2: case TileCrumbling3:
+        case TileFlameRight: case TileFlameDown: case TileFlameLeft: case TileFlameUp: case TileDoor:
+        case TileMine: case TileMineFuse1: case TileMineFuse2: case TileMineFuse3:
+        case TileMovableTNT: case TileTNTFuse1: case TileTNTFuse2: case TileTNTFuse3: case TileIceyBar:
+        case TileIceyWall: case TileWallOpenTop: case TileTravelatorRight: case TileTravelatorLeft:
+        case TilePopUpRisen: case TileOneWayRight: case TileOneWayLeft: case TileFastDartsRight:
+        case TileFastDartsLeft:
             return 1;
-        case 41:
+        case TileWalkwayLeft:
             return WalkwayFloor(wx, wy, 1) ? 1 : 0;
-        case 44:
+        case TileWalkwayRight:
             return WalkwayFloor(wx, wy, -1) ? 1 : 0;
         default:
             break;
     }
     return c == SolidOfPair(who) ? 1 : 0;
 }
-
-void Unlock(int x, int y) {}
-
-int BangHere(int x, int y) { return 0; }
-
-void RotLev() {}
 
 }  // namespace hv

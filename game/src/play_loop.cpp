@@ -18,7 +18,9 @@
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/records.h"
+#include "game/resets.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "levels/loader.h"
 #include "levels/packs.h"
 #include "platform/graphics.h"
@@ -161,13 +163,13 @@ void PlayFrame() {
     Clouds();
     LevelIntro();
     // F11 hides the status bar and the tutorial (a screenshot shows the play view).
-    if (!pf::KeyDown(122)) {
+    if (!pf::KeyDown(pf::KEY_F11)) {
         if (stripes > 0 || play.EndCode != 0) StatusBar();
         TutorialPanel();
     }
     // The banner stands on this frame; keep it before fps shows it (or the pause
     // menu, opened by Esc inside fps, draws over it).
-    if (EditMode == 0 && (play.EndCode != 0 || (InGame == 1 && pf::KeyDown(27) && DrawnFrame()))) KeepLastFrame();
+    if (EditMode == 0 && (play.EndCode != 0 || (InGame == 1 && pf::KeyDown(pf::KEY_ESCAPE) && DrawnFrame()))) KeepLastFrame();
     if (fps(UseFPS, 0, MouseInput) == 99) play.EndCode = 99;
     if (play.EndCode != 0 && EditMode == 0) EndBanner();
 }
@@ -236,22 +238,9 @@ void EndBanner() {
 int PlayGame() {
     lastFrame = 0;  // every game ends by dropping its copy
     ResetForGame();
-    tute = 1;
     InGame = 1;
     pf::FlushKeys();
-    players.Clear();
-    stars.Clear();
-    particles.Clear();
-    baddies.Clear();
-    flames.Clear();
-
     MakeStars();
-    play.EndCode = 0;
-    score = 0;
-    Mybadges = 0;
-    for (int n = 1; n <= 30; ++n) MyBest[n] = 0;
-    scrx = scry = 0;
-    dooropen = 0;
     play.CurLevel = starterfor10 == 1 ? 1 : 4 * (starterfor10 - 1);
 
     pla = std::make_shared<yer>();
@@ -265,7 +254,6 @@ int PlayGame() {
     if (EditMode == 1) GetMap("", -1);
     zoom = ZoomForLevel(LevelZoom);
     play.aimzoom = zoom;
-    levang = 0;
 
     // A game whose first level cannot be loaded ends before it starts: no score
     // record and no progress.

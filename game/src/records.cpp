@@ -14,4 +14,10 @@ std::shared_ptr<icle> part;
 std::shared_ptr<me> fla;
 std::shared_ptr<rs> sta;
 
+void ClearLevelLists() {
+    particles.Clear();
+    baddies.Clear();
+    flames.Clear();
+}
+
 }  // namespace hv

@@ -1,7 +1,6 @@
 #include "game/state.h"
 
 #include "framework/maps.h"
-#include "game/records.h"
 
 namespace hv {
 
@@ -20,9 +19,7 @@ int wdoor = 0;
 int Switched = 0;
 int tute = 1;
 int tutetick = 400;
-int kydown2 = 0;
 int JetTime = 0;
-int wpx = 0, wpy = 0;
 
 int AllLanded = 0;
 int landed = 0;
@@ -30,45 +27,43 @@ int blocklanded = 0;
 int laddersound = 0;
 
 int MustLeft = 0;
-int JumpLock = 1;
-int JumpTimer = 0;
-int stance = 0;
 int UseLatch = 0;
 
 PlayLoop play;
 
-void ResetForLevel() {
+void ResetSpin() {
     spinrot = 0;
     spinto = 0;
-    tute = 1;
-    tutetick = 400;
-    kydown2 = 0;
-    Switched = 0;
-    JetTime = 0;
+}
+
+void ResetLevelClock() {
     LevelStart = 0;
     LevelTook = NoTime;
-    wpx = wpy = 0;
+}
+
+void ResetSharedForLevel() {
+    ResetSpin();
+    ResetLevelClock();
+    tute = 1;
+    tutetick = 400;
+    Switched = 0;
+    JetTime = 0;
     dooropen = 0;
     wdoor = 0;
     deadfor = 0;
     levang = 0;
     stripes = -120;
-    particles.Clear();
-    baddies.Clear();
-    flames.Clear();
 }
 
-void ResetForGame() {
+void ResetSharedForGame() {
     MustLeft = 0;
-    JumpLock = 1;
-    JumpTimer = 0;
-    stance = 0;
     UseLatch = 0;
     AllLanded = 0;
     landed = 0;
     blocklanded = 0;
     laddersound = 0;
     dooropen = 0;
+    tute = 1;
     play = PlayLoop{};
 }
 

@@ -14,6 +14,7 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "levels/tiles.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 
@@ -122,48 +123,48 @@ void TileDrawPass() {
             const int sx = static_cast<int>(x * z64 + MapOX[cell] * z - camx);
             const int sy = static_cast<int>(y * z64 + MapOY[cell] * z - camy);
             const int code = Map[cell];
-            if (code == 23) Switched = 1;
+            if (code == TileSwitchPressed) Switched = 1;
             if (!OnScreen(sx, sy)) continue;
 
             const int drop = MapDrop[cell];
             int tileframe = code - 1;
-            if (tileframe == 48 || tileframe == 49) KeyTint(MapT[cell]);
-            if (code == 9 && dooropen == 1) tileframe = 9;
-            if (code == 10 && dooropen == 1) tileframe = 8;
-            if (code == 41) tileframe = WalkwayFrame(x, y, 1);
-            if (code == 44) tileframe = WalkwayFrame(x, y, -1);
-            if (code == 65 || code == 69) tileframe = code - 1 + (levang / 4) % 4;
+            if (tileframe == TileKey - 1 || tileframe == TileDoor - 1) KeyTint(MapT[cell]);
+            if (code == TileSolidBlock && dooropen == 1) tileframe = TilePassableBlock - 1;
+            if (code == TilePassableBlock && dooropen == 1) tileframe = TileSolidBlock - 1;
+            if (code == TileWalkwayLeft) tileframe = WalkwayFrame(x, y, 1);
+            if (code == TileWalkwayRight) tileframe = WalkwayFrame(x, y, -1);
+            if (code == TileTravelatorRight || code == TileTravelatorLeft) tileframe = code - 1 + (levang / 4) % 4;
 
             // One-way cells the player may pass right now are drawn see-through.
             const int df = pla ? pla->df : 0;
-            if ((code == 90 && df == 1) || (code == 91 && df == -1)) {
+            if ((code == TileOneWayRight && df == 1) || (code == TileOneWayLeft && df == -1)) {
                 pf::SetAlpha(0.3f);
                 drawimg(sheet, sx, sy + drop, tileframe, 1);
                 pf::SetAlpha(1);
                 drawplain = 0;
             }
             // The passable member of the toggling pair is drawn at half alpha.
-            const int passable = 10 - dooropen;
+            const int passable = TilePassableBlock - dooropen;
             if (code == passable) {
                 pf::SetAlpha(0.5f);
                 drawimg(sheet, sx, sy + drop, tileframe, 1);
                 pf::SetAlpha(1);
             }
             // Movable blocks are drawn by the tile logic at their sliding place.
-            if (code > 0 && code != 11 && code != passable && drawplain == 1) drawimg(sheet, sx, sy + drop, tileframe, 1);
-            if (tileframe == 48 || tileframe == 49) {
+            if (code > 0 && code != TileMovableBlock && code != passable && drawplain == 1) drawimg(sheet, sx, sy + drop, tileframe, 1);
+            if (tileframe == TileKey - 1 || tileframe == TileDoor - 1) {
                 Blend(3);
                 drawimg(sheet, sx, sy + drop, tileframe, 1);
                 Blend(1);
                 SetCol(255, 255, 255, 1);
             }
-            if (code == -1 && stripes >= 100) ExitSwirl(sx, sy);
+            if (code == TilePlayExit && stripes >= 100) ExitSwirl(sx, sy);
 
             // The held layer stays at the cell's own place while its block slides.
             const int held = MapWas[cell];
             int heldframe = held - 1;
-            if (dooropen == 1 && held == 9) heldframe = 9;
-            if (dooropen == 1 && held == 10) heldframe = 8;
+            if (dooropen == 1 && held == TileSolidBlock) heldframe = TilePassableBlock - 1;
+            if (dooropen == 1 && held == TilePassableBlock) heldframe = TileSolidBlock - 1;
             const int hx = static_cast<int>(x * z64 - camx);
             const int hy = static_cast<int>(y * z64 - camy);
             if (held > 0 && OnScreen(hx, hy)) drawimg(sheet, hx, hy + drop, heldframe, 2);
@@ -174,11 +175,11 @@ void TileDrawPass() {
 void LandingSound() {
     if (landed != 1) return;
     const float rate = static_cast<float>(pf::Rnd(0.9, 1.1));
-    PlaySFX(7, rate, 1.4f, 0);
+    PlaySFX(SfxLand, rate, 1.4f, 0);
 }
 
 void DoorHandOver() {
-    if (wdoor != dooropen) PlaySFX(10, 1, 1, 0);
+    if (wdoor != dooropen) PlaySFX(SfxDoors, 1, 1, 0);
     wdoor = dooropen;
     dooropen = 0;
     ++levang;

@@ -4,6 +4,7 @@
 #include "framework/maps.h"
 #include "framework/sound.h"
 #include "game/phases.h"
+#include "tile_logic.h"
 #include "game/state.h"
 
 namespace hv {
@@ -29,10 +30,10 @@ void TileLogicCell(int x, int y, int cell) {}
 void AfterTileLogic() {
     SetRot(0);
     if (laddersound == 1) {
-        PlaySFX(9, 0.5f, 0.5f, 0);
+        PlaySFX(SfxClick, 0.5f, 0.5f, 0);
         laddersound = 0;
     }
-    if (blocklanded == 1) PlaySFX(19, 1, 1, 0);
+    if (blocklanded == 1) PlaySFX(SfxBlockLand, 1, 1, 0);
     SetCol(255, 255, 255, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "platform/input.h"
 #include "platform/random.h"
 
@@ -17,6 +18,13 @@ namespace hv {
 
 int ScreenX(double wx) { return static_cast<int>(wx * zoom - static_cast<double>(scrx) * zoom); }
 int ScreenY(double wy) { return static_cast<int>(wy * zoom - static_cast<double>(scry) * zoom); }
+
+void SetCamera(float sx, float sy, float ax, float ay) {
+    scrx = sx;
+    scry = sy;
+    aimx = ax;
+    aimy = ay;
+}
 
 float ZoomForLevel(int levelZoom) {
     float z = 1.0f;
@@ -110,13 +118,13 @@ void ChooseZoomTarget() {
         return;
     }
     if (EditMode != 1) return;
-    if (pf::KeyDown(112)) LevelBGUse = 1;
-    if (pf::KeyDown(113)) LevelBGUse = 2;
-    if (pf::KeyDown(114)) LevelBGUse = 3;
-    if (pf::KeyDown(49)) play.aimzoom = 0.5f;
-    if (pf::KeyDown(50)) play.aimzoom = 1.0f;
-    if (pf::KeyDown(51)) play.aimzoom = 1.5f;
-    if (pf::KeyDown(52)) play.aimzoom = 2.0f;
+    if (pf::KeyDown(pf::KEY_F1)) LevelBGUse = 1;
+    if (pf::KeyDown(pf::KEY_F2)) LevelBGUse = 2;
+    if (pf::KeyDown(pf::KEY_F3)) LevelBGUse = 3;
+    if (pf::KeyDown(pf::KEY_1)) play.aimzoom = 0.5f;
+    if (pf::KeyDown(pf::KEY_2)) play.aimzoom = 1.0f;
+    if (pf::KeyDown(pf::KEY_3)) play.aimzoom = 1.5f;
+    if (pf::KeyDown(pf::KEY_4)) play.aimzoom = 2.0f;
 }
 
 }  // namespace hv

@@ -169,9 +169,9 @@ void BuildFromEditor() {
                 if (code == TileDropBlock) AddMover(MoverDropBlock, mx, my, 0);
                 if (code == TileBat) AddMover(MoverBat, mx, my, 1);
                 if (code == TileJack) AddMover(MoverJack, mx, my, 1);
-            } else if (code >= TileFirstKey && code <= TileLastDoor) {
-                play = (code - TileFirstKey) % 2 == 0 ? KeyTile : DoorTile;
-                t = -((code - TileFirstKey) / 2 + 1);
+            } else if (code >= TileKeyRed && code <= TileDoorPurple) {
+                play = (code - TileKeyRed) % 2 == 0 ? TileKey : TileDoor;
+                t = -((code - TileKeyRed) / 2 + 1);
             }
             SetCell(Map, mx, my, play);
             SetCell(MapT, mx, my, t);

@@ -134,9 +134,9 @@ int GetASCII(const std::string& ch) {
         if (!t.symbol || t.symbol != s) continue;
         if (t.code == TileExit) {
             GetAsciiOut = -1;
-        } else if (t.code >= TileFirstKey && t.code <= TileLastDoor) {
-            GetAsciiOut = (t.code - TileFirstKey) % 2 == 0 ? KeyTile : DoorTile;
-            GetAsciiT = -((t.code - TileFirstKey) / 2 + 1);
+        } else if (t.code >= TileKeyRed && t.code <= TileDoorPurple) {
+            GetAsciiOut = (t.code - TileKeyRed) % 2 == 0 ? TileKey : TileDoor;
+            GetAsciiT = -((t.code - TileKeyRed) / 2 + 1);
         } else {
             GetAsciiOut = t.code;
         }

@@ -37,8 +37,8 @@ void QVZM_Play() {
     // Lead-in: a track silent now that plays in the next cycle comes in for the
     // last chord (phase 1) or its second half (phase 2).
     const int phase = e >= 2 * len - 1 ? 2 : (q >= len - 1 ? 1 : 0);
-    const float volume = static_cast<float>(Options[13] * Options[11]) / 100.0f / 100.0f;
-    const float accompanyVolume = static_cast<float>(Options[13] * Options[11]) / 100.0f / 200.0f;
+    const float volume = static_cast<float>(Options[OptMusic] * Options[OptMaster]) / 100.0f / 100.0f;
+    const float accompanyVolume = static_cast<float>(Options[OptMusic] * Options[OptMaster]) / 100.0f / 200.0f;
 
     for (int t = 0; t < 5; ++t) {
         const float v = QVZM_Pattern[t * 70 + r];

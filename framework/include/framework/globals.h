@@ -14,9 +14,22 @@ extern const std::string GameName1;  // "Hopvane"
 extern const std::string GameName2;  // "2010 edition"
 extern std::string GameName;         // "#117 : Hopvane 2010 edition", built at start-up
 
-// Setting slots 0..99, of which only these are used: 1 fullscreen, 2 widescreen,
-// 3 renderer, 4 display mode, 5 width, 6 height, 7 frame skipping, 11 master,
-// 12 sound, 13 music volume, 14 audio driver index, 21 jump style.
+// The used slots of Options; every other slot stays 0.
+enum OptionSlot : int {
+    OptFullscreen = 1,  // 0 window, 1 full screen
+    OptWide = 2,        // 1 when the opened mode is 16:9 or 16:10
+    OptRenderer = 3,    // asked for by the settings file: 0 OpenGL, 1 "DX9", 2 "DX7"
+    OptMode = 4,        // place of the display mode in ResolutionW/H, 0 none matched
+    OptWidth = 5,       // display width in pixels
+    OptHeight = 6,      // display height in pixels
+    OptFrameSkip = 7,   // 1 draws and shows only every other frame
+    OptMaster = 11,     // master volume 0..100
+    OptSound = 12,      // sound-effect volume 0..100
+    OptMusic = 13,      // music volume 0..100
+    OptDriver = 14,     // audio driver: place in AuxDrivers, from 0
+    OptJumpStyle = 21,  // 0 two-button, 1 one-button
+};
+// Setting slots 0..99, indexed by OptionSlot.
 extern int Options[100];
 // Control bindings 0..100: slot = (set - 1) * 20 + action; 0 unbound, else an input code.
 extern int KeyV[101];

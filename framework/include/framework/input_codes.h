@@ -5,6 +5,27 @@
 
 namespace hv {
 
+// Actions of a control set; a binding lives in KeyV[(set - 1) * 20 + action].
+// Actions 1, 2, 4, 6, 7, 9 and 14..19 are never read.
+enum ControlAction : int {
+    ActUp = 0,
+    ActLeft = 3,
+    ActRight = 5,
+    ActDown = 8,
+    ActHold = 10,       // play: hold on; editor: previous tile; set 3: restart
+    ActJumpLeft = 11,   // play: jump left; editor: next tile
+    ActJumpRight = 12,  // play: jump right; editor: box fill while held
+    ActUse = 13,        // play: use a carried item; editor: copy the tile under the pointer
+};
+// Control sets: 1 play, 2 editor, 3 the restart key (action 10), 4 free.
+enum ControlSet : int {
+    SetPlay = 1,
+    SetEditor = 2,
+    SetRestart = 3,
+};
+// The KeyV slot of an action of a set.
+constexpr int KeySlot(int action, int set) { return (set - 1) * 20 + action; }
+
 // 1 while the input with that code is active, else 0.
 int key(int code);
 // key() of the code bound to an action of a control set (1..4).

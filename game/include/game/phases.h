@@ -1,20 +1,12 @@
 // The phases of a play frame, in the order PlayGame calls them, each with the
-// file that holds it.
+// file that holds it. The steps inside a phase are declared by its own header.
 #pragma once
 
 namespace hv {
 
-struct yer;
-
 // view.cpp: zoom and camera easing, backdrop, stars, zoom target.
-// The camera rule: a world position in pixels (cell x 64 + offset) on the
-// screen, truncated; things there are drawn at scale zoom.
-int ScreenX(double wx);
-int ScreenY(double wy);
-float ZoomForLevel(int levelZoom);
 void EaseView();
 void DrawBackdrop();
-void MakeStars();
 void StarPass();
 void ChooseZoomTarget();
 
@@ -26,33 +18,13 @@ void DoorHandOver();
 
 // tile_logic.cpp: the logic gate, the tile logic sweep and the code after it.
 void TileLogicPass();
-void TileLogicCell(int x, int y, int cell);
-void AfterTileLogic();
 
-// blocks.cpp: movable blocks and TNT, the last step of a logic sweep visit.
-void BlockStep(int x, int y, int cell);
-
-// player_control.cpp: the player phase; control and state choice.
+// player/control.cpp: the player phase (control, motion, and the cell rules of
+// cells/).
 void PlayerPhase();
-void PlayerStart(yer& p);   // restart key and ride offset, before the player is drawn
-void DrawPlayer(yer& p);
-void SetCameraTarget(const yer& p);
-void PlayerControl(yer& p);
-// Where the player was drawn this frame (screen pixels, never mirrored; the
-// ride offset included in y), before it moved: the movers test contact there
-// (also psx, psy, PlayerScrX, PlayerScrY, the collision position).
-int PlayerScreenX();
-int PlayerScreenY();
 
-// player_motion.cpp: the motion of the current state.
-void PlayerMotion(yer& p);
-
-// player_cells.cpp: what the player's cell and its neighbours do, pick-ups.
-void PlayerCells(yer& p);
-
-// play_loop.cpp: the level end and the end of a game.
+// play_loop.cpp: the level end.
 void LevelEnd();
-void EndBanner();
 
 // movers/: one turn for every mover (mover_pass.cpp), a file per kind.
 void MoverPhase();
@@ -68,5 +40,8 @@ void Clouds();
 void LevelIntro();
 void StatusBar();
 void TutorialPanel();
+
+// play_loop.cpp: the banner at the end of a game.
+void EndBanner();
 
 }  // namespace hv

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "levels/hooks.h"
+#include "levels/tiles.h"
 #include "platform/list.h"
 
 namespace hv {
@@ -56,17 +56,12 @@ struct die {
     int x = 0, y = 0;
     int ox = 0, oy = 0;
     int d = 0;      // direction or state, by kind
-    int t = 0;      // kind: MoverDart, MoverFlame, MoverDropBlock, MoverBat, MoverJack
+    int t = 0;      // kind, MoverKind (levels/tiles.h)
     int use = 0;    // frame base of a Bat or a Jack in the sprite sheet
     int show = 0;   // animation counter
     float alp = 0;  // alpha of a flame jet
     int ang = 0;    // bob angle of a Bat
 };
-
-// Mover kinds; the level loader's MoverDropBlock (3), MoverBat (4) and
-// MoverJack (5) are the kinds it creates.
-constexpr int MoverDart = 1;
-constexpr int MoverFlame = 2;
 
 // A particle.
 struct icle {
@@ -123,5 +118,8 @@ extern std::shared_ptr<die> bad;
 extern std::shared_ptr<icle> part;
 extern std::shared_ptr<me> fla;
 extern std::shared_ptr<rs> sta;
+
+// Empties the lists a level load starts without: particles, baddies, flames.
+void ClearLevelLists();
 
 }  // namespace hv

@@ -1,7 +1,7 @@
-// The state of play shared by the phases of a frame: the per-level counters and
-// flags that the level loader resets, the per-game values that the start of a
-// game resets, the view, and the locals of the play loop. One place, so that
-// every phase finds them under the same names.
+// The state of play that several phases share: the per-level counters and flags,
+// the per-game values, the view, and the locals of the play loop. State that one
+// concern alone uses lives in that concern's private header (player/player.h,
+// cells/cells.h, movers/movers.h, tile_logic.h); the resets are in resets.h.
 #pragma once
 
 namespace hv {
@@ -11,7 +11,7 @@ namespace hv {
 extern float zoom;         // view scale, 0.5..2 in play; the editor uses it too
 extern float aimx, aimy;   // camera target, world pixels
 
-// Per level: reset by every level load (ResetForLevel) -------------------------
+// Per level: reset by every level load -----------------------------------------
 extern int levang;      // level frame counter, +1 after every tile draw pass
 extern int stripes;     // level intro counter, -120..120 in steps of 2
 extern int LevelStart;  // frames played since the intro ended
@@ -24,9 +24,7 @@ extern int wdoor;       // door state in force: last frame's complete toggle
 extern int Switched;    // a pressed switch lies somewhere in the map
 extern int tute;        // tutorial stage
 extern int tutetick;    // frames left on the tutorial panel
-extern int kydown2;     // buffered jump action (0, 11 or 12)
 extern int JetTime;     // jetpack fuel in use
-extern int wpx, wpy;    // the player's cell as the leave-cell rules last saw it
 
 // Per frame, set by the tile draw pass ----------------------------------------
 // AllLanded: 1 when no cell was still dropping in at its visit (also called
@@ -36,16 +34,11 @@ extern int landed;       // a cell landed in this pass: one landing sound
 extern int blocklanded;  // a falling block came to rest in this frame's tile logic
 extern int laddersound;  // a Pushup Ladder moved in this frame's tile logic
 
-// Per game: reset by the start of a game (ResetForGame) --------------------------
+// Per game: reset by the start of a game ----------------------------------------
 // MustLeft: must-collect spheres left, counted by every tile logic pass (also
 // called `mustleft`, the must-collect count).
 extern int MustLeft;
-extern int JumpLock;  // a jump counts only once both jump controls were released; 1 at a game's start
-extern int JumpTimer;  // frames the buffered jump in kydown2 stays usable
-// How the player is held: 0 plain, 1 grip, 2 small vine, 3 travelator, 4 ice
-// (also called `support`); kept while the player is not in control.
-extern int stance;
-extern int UseLatch;
+extern int UseLatch;  // the use control was held: one jetpack per press (status bar)
 
 // Locals of one call of PlayGame, kept here so that later phases can read them.
 struct PlayLoop {
@@ -61,10 +54,10 @@ struct PlayLoop {
 };
 extern PlayLoop play;
 
-// The level loader's reset of the per-level state above (also empties the
-// particle, mover and flame lists).
-void ResetForLevel();
-// The start of a game: per-game values 0, the jump lock 1.
-void ResetForGame();
+// The owner's resets of the state above, called by the resets of resets.h.
+void ResetSharedForLevel();   // the per-level values, spin and level clock included
+void ResetSpin();             // spinrot, spinto
+void ResetLevelClock();       // LevelStart, LevelTook
+void ResetSharedForGame();    // the per-game values, the frame flags and the play loop's locals
 
 }  // namespace hv

@@ -6,6 +6,7 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "platform/random.h"
 
 namespace hv {

@@ -18,10 +18,6 @@ namespace hv {
 
 namespace {
 
-constexpr int SndIntroIn = 23;
-constexpr int SndIntroOut = 24;
-constexpr int SndUnlocked = 29;
-
 // 49 bands on the diagonal, even ones sliding one way along their length and
 // odd ones the other; d = 0 is at rest across the whole screen. The bands
 // bypass drawimg: they are drawn on every intro frame whatever the budgets.
@@ -62,7 +58,7 @@ const Burst kBursts[] = {
 };
 
 void UnlockBanner(int o) {
-    if (stripes == -110) PlaySFX(SndUnlocked, 1, 1, 0);
+    if (stripes == -110) PlaySFX(SfxUnlocked, 1, 1, 0);
     if (stripes == 110) playlevel->TopLev = play.CurLevel - 1;
     for (const Burst& b : kBursts) {
         SetRot(static_cast<float>(b.spin * levang));
@@ -129,8 +125,8 @@ int IntroSlide(int s, int hold) {
 void LevelIntro() {
     ResetDraw();  // whatever the clouds left
     if (stripes >= 120) return;
-    if (stripes == -112) PlaySFX(SndIntroIn, 1, 1, 0);
-    if (stripes == 90) PlaySFX(SndIntroOut, 1, 1, 0);
+    if (stripes == -112) PlaySFX(SfxIntroIn, 1, 1, 0);
+    if (stripes == 90) PlaySFX(SfxIntroOut, 1, 1, 0);
     stripes += 2;
     Stripes(IntroSlide(stripes, 30));
     if (UnlockCase()) UnlockBanner(IntroSlide(stripes, 70));

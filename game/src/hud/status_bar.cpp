@@ -15,21 +15,20 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "levels/tiles.h"
 #include "platform/graphics.h"
 
 namespace hv {
 
 namespace {
 
-constexpr int SndJetpackOn = 26;
-constexpr int ActionUse = 13;
-constexpr int RestartSlot = 50;
-constexpr int UseSlot = 13;  // the use action of control set 1
+constexpr int RestartSlot = KeySlot(ActHold, SetRestart);
+constexpr int UseSlot = KeySlot(ActUse, SetPlay);
 constexpr int HoldJetpack = 7;
 constexpr int JetpackFrames = 240;
 constexpr int JetpackRefuelBelow = 100;  // a new jetpack only once the running one is this low
-constexpr int KeyFrame = 48;             // tile sheet frames: the key and the jetpack item
-constexpr int JetpackFrame = 76;
+constexpr int KeyFrame = TileKey - 1;  // tile sheet frames: the key and the jetpack item
+constexpr int JetpackFrame = TileJetpack - 1;
 
 void BottomStrip() {
     const int top = JScrh - stripes / 2;
@@ -116,17 +115,17 @@ void DrawItem(int m, int item) {
 // One jetpack per press of the use control: the latch is cleared only by a
 // status bar frame that finds the control released.
 void UseJetpack(yer& p, int m, int item) {
-    if (item != HoldJetpack || !PlayKey(ActionUse, p.cont) || UseLatch != 0 || JetTime >= JetpackRefuelBelow) return;
+    if (item != HoldJetpack || !PlayKey(ActUse, p.cont) || UseLatch != 0 || JetTime >= JetpackRefuelBelow) return;
     UseLatch = 1;
     JetTime = JetpackFrames;
     p.hold[m] = 0;
-    PlaySFX(SndJetpackOn, 1, 1, 0);
+    PlaySFX(SfxJetStart, 1, 1, 0);
 }
 
 void InventoryRow() {
     yer& p = *pla;
     ResetDraw();
-    if (!PlayKey(ActionUse, p.cont)) UseLatch = 0;
+    if (!PlayKey(ActUse, p.cont)) UseLatch = 0;
     pf::SetImageFont(Font[3]);
     for (int m = 1; m <= 5; ++m) {
         const int item = p.hold[m];

@@ -26,7 +26,7 @@ constexpr int kFaceRight = 8, kFaceLeft = 12;
 
 bool Blocked(const die& m, int d) {
     const Way& w = kWays[d];
-    return IsSolid(m.x + w.dx, m.y + w.dy, 1, w.dir) != 0;
+    return IsSolid(m.x + w.dx, m.y + w.dy, AskPlayer, w.dir) != 0;
 }
 
 void Step(die& m) {

@@ -49,7 +49,7 @@ void ImpactSound(const die& m) {
     if (m.x > pla->x) pan = 0.5f;
     if (m.x > pla->x + 20) pan = 1;
     const float rate = static_cast<float>(pf::Rnd(0.8f, 1.2f));
-    PlaySFX(15, rate, volume, pan);
+    PlaySFX(SfxDartHit, rate, volume, pan);
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void DartTurn(die& m, MoverTurn& turn) {
         ++m.x;
     }
     // Seesaws block only a sideways asker, so they never stop a dart.
-    if (IsSolid(m.x + m.d, m.y, 1, 0) || IsSolid(m.x, m.y, 1, 0)) {
+    if (IsSolid(m.x + m.d, m.y, AskPlayer, 0) || IsSolid(m.x, m.y, AskPlayer, 0)) {
         turn.spent = true;
         Burst(m);
         ImpactSound(m);

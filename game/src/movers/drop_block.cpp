@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kRising = 0, kFalling = 1, kUnstarted = 2;
 constexpr int kBlockFrame = 6;
-constexpr int kAskBlock = 2;  // IsSolid's asker: one-way cells never stop a block
 
 // Drawn at the turn's place; true when the player is near enough for the pixel test.
 bool Show(const MoverTurn& turn) {
@@ -36,7 +35,7 @@ void Carry(const die& m) {
         p.py = 8;
         --p.y;
     }
-    if (IsSolid(p.x, p.y, 1, 0)) KillPlayer(DeadCrushed);
+    if (IsSolid(p.x, p.y, AskPlayer, 0)) KillPlayer(DeadCrushed);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void DropBlockTurn(die& m, MoverTurn& turn) {
     SetCol(255, 255, 255, 1);
     if (m.d == kUnstarted) {
         m.d = kFalling;
-        if (IsSolid(m.x, m.y + 1, kAskBlock, 0)) m.d = kRising;
+        if (IsSolid(m.x, m.y + 1, AskDropBlock, 0)) m.d = kRising;
     }
     if (m.d == kFalling) {
         // Tested 32 screen pixels lower than drawn: it crushes a little before it touches.
@@ -56,7 +55,7 @@ void DropBlockTurn(die& m, MoverTurn& turn) {
         if (m.oy >= 64) {
             m.oy = 0;
             ++m.y;
-            if (IsSolid(m.x, m.y + 1, kAskBlock, 0)) m.d = kRising;
+            if (IsSolid(m.x, m.y + 1, AskDropBlock, 0)) m.d = kRising;
         }
     }
     // A block that has just landed rises in the same turn (and is drawn twice).
@@ -66,7 +65,7 @@ void DropBlockTurn(die& m, MoverTurn& turn) {
         if (m.oy <= -64) {
             m.oy = 0;
             --m.y;
-            if (IsSolid(m.x, m.y - 1, kAskBlock, 0)) m.d = kFalling;
+            if (IsSolid(m.x, m.y - 1, AskDropBlock, 0)) m.d = kFalling;
         }
     }
 }

@@ -35,7 +35,7 @@ void HopOn(die& m) {
 
 // Into a free cell with floor below it, from floor.
 bool CanHop(const die& m, int side) {
-    return !IsSolid(m.x + side, m.y, 1, side) && IsFloor(m.x + side, m.y + 1, 1) && IsFloor(m.x, m.y + 1, 1);
+    return !IsSolid(m.x + side, m.y, AskPlayer, side) && IsFloor(m.x + side, m.y + 1, AskPlayer) && IsFloor(m.x, m.y + 1, AskPlayer);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void JackTurn(die& m, MoverTurn& turn) {
     if (pla->x == m.x) m.d = kStay;
     m.use = kJackFrames;
     if (deadfor == 0) {
-        if (!IsFloor(m.x, m.y + 1, 1)) {
+        if (!IsFloor(m.x, m.y + 1, AskPlayer)) {
             m.oy += 12;
             m.d = kStay;
         }

@@ -2,6 +2,7 @@
 // newest darts and flame jets first, then the level's own movers in reading
 // order), and the contact test that every kind shares.
 #include <cstdlib>
+#include <memory>
 
 #include "framework/comments.h"
 #include "framework/draw.h"
@@ -11,6 +12,7 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "game/view.h"
 #include "movers/movers.h"
 #include "platform/graphics.h"
 
@@ -26,6 +28,17 @@ void Place(const die& m, MoverTurn& turn) {
 }
 
 }  // namespace
+
+void AddMover(int t, int x, int y, int d) {
+    bad = std::make_shared<die>();
+    bad->t = t;
+    bad->x = x;
+    bad->y = y;
+    bad->d = d;
+    // Facing right from the start, so a Bat that first flies up or down shows Bat frames.
+    if (t == MoverBat) bad->use = 8;
+    baddies.AddLast(bad);
+}
 
 bool OnScreen(int sx, int sy) { return sx > -128 && sx < JScrw + 128 && sy > -128 && sy < JScrh + 128; }
 
@@ -50,7 +63,7 @@ void KillPlayer(int how) {
     if (!PlayerInReach()) return;
     pla->dead = how;
     if (hooks.musicStop) hooks.musicStop();
-    PlaySFX(6, 1, 1, 0);
+    PlaySFX(SfxDeath, 1, 1, 0);
 }
 
 void MoverPhase() {

@@ -1,5 +1,6 @@
 // What the movers phase shares among its kinds: the placement of the mover whose
 // turn it is, and the one contact test against the player that every kind uses.
+// Only the files of movers/ include this header (and the tests).
 #pragma once
 
 namespace hv {
@@ -29,6 +30,10 @@ bool PlayerInReach();
 // The player dies: dead 1 (crushed, burnt) or 2 (dart, Bat, Jack), the music
 // stops, sound 6. Nothing when the player is out of reach.
 void KillPlayer(int how);
+
+// Appends a mover of kind t at cell (x, y) with direction or state d to the end
+// of baddies, every other field 0 (the level loader's movers).
+void AddMover(int t, int x, int y, int d);
 
 void DartTurn(die& m, MoverTurn& turn);
 void FlameJetTurn(die& m, MoverTurn& turn);

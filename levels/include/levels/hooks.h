@@ -24,11 +24,6 @@ enum class PlayReset {
     Thumbnail,
 };
 
-// Mover kinds that a level creates (the `t` of a mover record).
-constexpr int MoverDropBlock = 3;
-constexpr int MoverBat = 4;
-constexpr int MoverJack = 5;
-
 struct LevelHooks {
     std::function<void(PlayReset)> resetPlay;
     // Append a mover of kind t at map cell (x, y) with direction or state d to

@@ -3,15 +3,46 @@
 // may act) the controls that choose the motion state.
 #include "framework/globals.h"
 #include "game/phases.h"
+#include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "game/view.h"
+#include "player/player.h"
 
 namespace hv {
+
+int kydown2 = 0;
+int JumpLock = 1;
+int JumpTimer = 0;
+int stance = 0;
+
+void ResetPlayerForLevel() { kydown2 = 0; }
+
+void ResetPlayerForGame() {
+    JumpLock = 1;
+    JumpTimer = 0;
+    stance = 0;
+}
+
+void PutPlayersAt(int x, int y) {
+    for (const auto& p : players) {
+        pla = p;
+        p->x = x;
+        p->y = y;
+        p->ox = p->oy = 0;
+        p->anim = p->show = p->stp = 0;
+        p->d = 1;
+        p->dead = 0;
+        p->scheme = Options[OptJumpStyle];
+        p->gfx = Ledgekid;
+        for (int& slot : p->hold) slot = 0;
+    }
+}
 
 void PlayerPhase() {
     for (const auto& p : players) {
         pla = p;
-        p->scheme = Options[21];
+        p->scheme = Options[OptJumpStyle];
         p->df = p->d;
         PlayerStart(*p);
         DrawPlayer(*p);

@@ -1,0 +1,19 @@
+// The resets of play state, one per occasion. Each calls the resets of the
+// state's owners (shared state, player, cells, record lists); nothing else
+// resets play state by a list of its own.
+#pragma once
+
+namespace hv {
+
+// The start of a game: per-game values, the record lists, score and bests, the
+// camera; the jump lock 1.
+void ResetForGame();
+// Every play level load.
+void ResetForLevel();
+// The editor's level load: the spin, the level clock, the leave-cell memory and
+// the record lists.
+void ResetForEditorLoad();
+// A thumbnail's load: the level clock and the leave-cell memory.
+void ResetForThumbnail();
+
+}  // namespace hv

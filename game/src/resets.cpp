@@ -1,0 +1,48 @@
+// The resets of play state, each a list of the owners' own resets.
+#include "game/resets.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "cells/cells.h"
+#include "framework/comments.h"
+#include "framework/globals.h"
+#include "framework/scores.h"
+#include "game/records.h"
+#include "game/state.h"
+#include "player/player.h"
+
+namespace hv {
+
+void ResetForGame() {
+    ResetSharedForGame();
+    ResetPlayerForGame();
+    players.Clear();
+    stars.Clear();
+    ClearLevelLists();
+    score = 0;
+    Mybadges = 0;
+    std::fill(std::begin(MyBest), std::end(MyBest), 0);
+    scrx = scry = 0;
+}
+
+void ResetForLevel() {
+    ResetSharedForLevel();
+    ResetPlayerForLevel();
+    ResetCellsForLevel();
+    ClearLevelLists();
+}
+
+void ResetForEditorLoad() {
+    ResetSpin();
+    ResetLevelClock();
+    ResetCellsForLevel();
+    ClearLevelLists();
+}
+
+void ResetForThumbnail() {
+    ResetLevelClock();
+    ResetCellsForLevel();
+}
+
+}  // namespace hv
