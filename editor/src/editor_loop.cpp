@@ -9,6 +9,7 @@
 #include "framework/input_codes.h"
 #include "framework/maps.h"
 #include "game/state.h"
+#include "levels/tiles.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "steps.h"
@@ -25,8 +26,6 @@ std::string LastFile;
 int LastLevel = 0;
 
 namespace {
-
-constexpr int kGenericWall = 2;
 
 void NewEditorLevel() {
     for (int y = 0; y <= 255; ++y)
@@ -60,7 +59,7 @@ void EditorFrame() {
     Tooltip();
     ResetDraw();
     const int result = fps(UseFPS, 0, 1);
-    if (result == 99 || pf::KeyDown(27)) ed.EditExit = 99;
+    if (result == 99 || pf::KeyDown(pf::KEY_ESCAPE)) ed.EditExit = 99;
 }
 
 }  // namespace
@@ -74,7 +73,7 @@ int Editor() {
     InGame = 0;  // Esc leaves the editor and never opens the pause menu
     zoom = 0.5f;
     scrx = scry = 0;
-    DrawWith1 = kGenericWall;
+    DrawWith1 = TileWall;
     CanBut = 0;
     LevelBGUse = 1;
     // A text field left open on an earlier visit would keep the grid from the pointer
@@ -89,7 +88,7 @@ int Editor() {
 
     EditMode = 0;
     pf::FlushKeys();
-    while (pf::KeyDown(27)) pf::Delay(1);
+    while (pf::KeyDown(pf::KEY_ESCAPE)) pf::Delay(1);
     return 0;
 }
 

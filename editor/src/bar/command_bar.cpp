@@ -20,7 +20,7 @@ namespace hv {
 
 namespace {
 
-constexpr int kF4 = 115, kF5 = 116;
+constexpr int kF4 = pf::KEY_F4, kF5 = pf::KEY_F1 + 4;
 constexpr int kPlainRows = 0, kPacked = 1;  // WriteLevel's two forms
 
 void TestPlay() {

@@ -16,9 +16,9 @@ namespace hv {
 
 namespace {
 
-// Editor controls (control set 2).
-constexpr int kBoxControl = 12;
-constexpr int kPickControl = 13;
+// Editor controls: the box fill and the pick (also "Draw Box" and "Copy Tile").
+constexpr int kBoxControl = ActJumpRight;
+constexpr int kPickControl = ActUse;
 constexpr int kMarkerFrame = 255;
 
 void FillBox(int x, int y, int code) {
@@ -55,8 +55,8 @@ void BoxFill(int x, int y, int cellScrX, int cellScrY, int drawCat) {
 
 void CellTools(int x, int y, int cellScrX, int cellScrY, int drawCat) {
     int& cell = LevEd[MapIndex(x, y)];
-    const bool box = PlayKey(kBoxControl, 2) != 0;
-    const bool pick = PlayKey(kPickControl, 2) != 0;
+    const bool box = PlayKey(kBoxControl, SetEditor) != 0;
+    const bool pick = PlayKey(kPickControl, SetEditor) != 0;
     if (pf::MouseDown(1) && !box && !pick) {
         CanBut = 1;
         cell = DrawWith1;
@@ -76,11 +76,11 @@ void CellTools(int x, int y, int cellScrX, int cellScrY, int drawCat) {
 }
 
 void ReleaseCanBut() {
-    if (!pf::MouseDown(1) && !pf::MouseDown(2) && !PlayKey(kBoxControl, 2)) CanBut = 0;
+    if (!pf::MouseDown(1) && !pf::MouseDown(2) && !PlayKey(kBoxControl, SetEditor)) CanBut = 0;
 }
 
 void ReleasePickLock() {
-    if (!PlayKey(kPickControl, 2)) ed.PickLock = 0;
+    if (!PlayKey(kPickControl, SetEditor)) ed.PickLock = 0;
 }
 
 }  // namespace hv

@@ -8,6 +8,7 @@
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "game/state.h"
+#include "levels/tiles.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "steps.h"
@@ -20,7 +21,7 @@ constexpr int kLastCell = 250;      // the level's cells are 0..250 both ways
 constexpr int kBorder = 10;         // border cells drawn on every side
 constexpr int kOffScreen = 140;     // cells this far off screen are still visited
 constexpr int kMarkerFrame = 255;   // the sheet frame no tile uses
-constexpr int kWallFrame = 1;       // tile code 2, the Generic Wall
+constexpr int kWallFrame = TileWall - 1;
 
 // A cell's screen corner: world pixels of 64 a cell seen through the camera,
 // truncated toward zero.
@@ -75,9 +76,9 @@ void BorderCell(int sx, int sy) {
 
 void FrameStart() {
     CLS3d(1);
-    if (pf::KeyDown(112)) LevelBGUse = 1;
-    if (pf::KeyDown(113)) LevelBGUse = 2;
-    if (pf::KeyDown(114)) LevelBGUse = 3;
+    // Held, not pressed: with several held the last test wins.
+    for (int set = 1; set <= LevelBGs; ++set)
+        if (pf::KeyDown(pf::KEY_F1 + set - 1)) LevelBGUse = set;
     ResetDraw();
     ed.BoxScrX = CellScreen(ed.BoxX, scrx);
     ed.BoxScrY = CellScreen(ed.BoxY, scry);

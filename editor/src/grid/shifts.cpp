@@ -10,8 +10,6 @@ namespace hv {
 namespace {
 
 constexpr int kLast = 250;
-// Play controls (control set 1) that move the level.
-constexpr int kUp = 0, kLeft = 3, kRight = 5, kDown = 8;
 constexpr int kShiftRepeat = 2;  // frames between shifts of a held control
 
 int& Cell(int x, int y) { return LevEd[MapIndex(x, y)]; }
@@ -51,13 +49,13 @@ void ShiftDown() {
 }  // namespace
 
 void LevelShifts() {
-    // The first active control in this order wins; the others find the timer set.
+    // The play controls move the level; the first active one in this order wins; the others find the timer set.
     static constexpr struct {
         int action;
         void (*shift)();
-    } kShifts[] = {{kUp, ShiftUp}, {kLeft, ShiftLeft}, {kRight, ShiftRight}, {kDown, ShiftDown}};
+    } kShifts[] = {{ActUp, ShiftUp}, {ActLeft, ShiftLeft}, {ActRight, ShiftRight}, {ActDown, ShiftDown}};
     for (const auto& s : kShifts) {
-        if (PlayKey(s.action, 1) && ed.StepDelay == 0) {
+        if (PlayKey(s.action, SetPlay) && ed.StepDelay == 0) {
             ed.StepDelay = kShiftRepeat;
             s.shift();
         }

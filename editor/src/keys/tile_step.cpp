@@ -12,8 +12,8 @@ namespace hv {
 
 namespace {
 
-// Editor controls (control set 2).
-constexpr int kPrevTile = 10, kNextTile = 11;
+// Editor controls: the previous and next tile.
+constexpr int kPrevTile = ActHold, kNextTile = ActJumpLeft;
 constexpr int kStepRepeat = 10;     // frames between steps of a held control
 constexpr int kFieldHold = 99;      // the timer while a text field is in edit
 constexpr int kTooltipFrames = 120;
@@ -33,17 +33,18 @@ void Step(int dir) {
 
 void StepDrawingTile() {
     bool back = pf::MouseZ() < ed.WheelWas;
-    if (!back && PlayKey(kPrevTile, 2) && ed.StepDelay == 0) back = true;
+    if (!back && PlayKey(kPrevTile, SetEditor) && ed.StepDelay == 0) back = true;
     if (back && StringEdit == 0) Step(-1);
     bool forward = pf::MouseZ() > ed.WheelWas;
-    if (!forward && PlayKey(kNextTile, 2) && ed.StepDelay == 0) forward = true;
+    if (!forward && PlayKey(kNextTile, SetEditor) && ed.StepDelay == 0) forward = true;
     if (forward && StringEdit == 0) Step(1);
 }
 
 void KeyRepeatUpkeep() {
     // The six controls that repeat through the timer: next and previous tile, and
     // the four level shifts.
-    static constexpr int kRepeating[][2] = {{kNextTile, 2}, {kPrevTile, 2}, {0, 1}, {8, 1}, {3, 1}, {5, 1}};
+    static constexpr int kRepeating[][2] = {{kNextTile, SetEditor}, {kPrevTile, SetEditor}, {ActUp, SetPlay},
+                                            {ActDown, SetPlay},     {ActLeft, SetPlay},     {ActRight, SetPlay}};
     bool held = false;
     for (const auto& c : kRepeating) {
         if (PlayKey(c[0], c[1])) {

@@ -18,10 +18,8 @@ namespace {
 
 constexpr int kScrollStep = 32;  // world pixels a frame, half a cell
 constexpr float kDragGain = 1.5f;
-// Scroll controls (control set 2).
-constexpr int kScrollUp = 0, kScrollLeft = 3, kScrollRight = 5, kScrollDown = 8;
 // Digit keys 1..5 and their scales: 4 to 64 screen pixels a cell.
-constexpr int kFirstDigit = 49;
+constexpr int kFirstDigit = pf::KEY_0 + 1;
 constexpr float kPresets[] = {0.0625f, 0.125f, 0.25f, 0.5f, 1.0f};
 
 }  // namespace
@@ -42,14 +40,14 @@ void PointerPreview() {
 }
 
 void PanView() {
-    if (pf::MouseDown(3)) {
+    if (pf::MouseDown(3)) {  // the middle button
         scrx = scrx - (mx - wx) / zoom * kDragGain;
         scry = scry - (my - wy) / zoom * kDragGain;
     }
-    if (PlayKey(kScrollUp, 2)) scry -= kScrollStep;
-    if (PlayKey(kScrollLeft, 2)) scrx -= kScrollStep;
-    if (PlayKey(kScrollRight, 2)) scrx += kScrollStep;
-    if (PlayKey(kScrollDown, 2)) scry += kScrollStep;
+    if (PlayKey(ActUp, SetEditor)) scry -= kScrollStep;
+    if (PlayKey(ActLeft, SetEditor)) scrx -= kScrollStep;
+    if (PlayKey(ActRight, SetEditor)) scrx += kScrollStep;
+    if (PlayKey(ActDown, SetEditor)) scry += kScrollStep;
 }
 
 void ZoomPresets() {
