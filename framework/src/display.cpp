@@ -49,12 +49,12 @@ void DrawLogos() {
     SetSize(1);
 }
 
+}  // namespace
+
 void ReplaceImage(int& handle, int fresh) {
     if (handle != 0) pf::FreeImage(handle);
     handle = fresh;
 }
-
-}  // namespace
 
 int ChangeRes() {
     MostResses = 0;

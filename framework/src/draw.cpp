@@ -1,11 +1,16 @@
 #include "framework/draw.h"
 
+#include <cmath>
 #include <iterator>
+#include <numbers>
 
 #include "framework/globals.h"
 #include "platform/platform.h"
 
 namespace hv {
+
+double SinDeg(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
+double CosDeg(double degrees) { return std::cos(degrees * std::numbers::pi / 180.0); }
 
 float LimitF(float value, float low, float high) {
     if (value > high) value = high;

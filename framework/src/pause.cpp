@@ -11,9 +11,7 @@ namespace hv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
-float SinDeg(float degrees) { return static_cast<float>(std::sin(degrees * kDegrees)); }
 
 void WaitForEscUp() {
     while (pf::KeyDown(pf::KEY_ESCAPE)) pf::Delay(1);
@@ -62,8 +60,8 @@ int PauseMe() {
         Blend(1);
 
         wobble += 0.4f;
-        float sx = 1.5f + 0.5f * SinDeg(wobble);
-        float sy = 1.5f + 0.5f * SinDeg(1.3f * wobble);
+        float sx = 1.5f + 0.5f * static_cast<float>(SinDeg(wobble));
+        float sy = 1.5f + 0.5f * static_cast<float>(SinDeg(1.3f * wobble));
         SetSize(sx, sy);
         spin += 0.1f;
         SetRot(spin);

@@ -52,8 +52,6 @@ int AbsField(const std::string& text) {
     return v < 0 ? static_cast<int>(0u - static_cast<unsigned>(v)) : v;
 }
 
-int64_t Abs64(int64_t v) { return v < 0 ? static_cast<int64_t>(0 - static_cast<uint64_t>(v)) : v; }
-
 bool Counts(const Scores& r, int gameMode, int level, int flags) {
     return r.GameMode == gameMode && r.Level == level && r.GameFlags == flags;
 }

@@ -15,11 +15,6 @@ int button = 0, recters = 0, arc = 0, LevelThumb = 0, hopvanelogo = 0, recterbig
 
 namespace {
 
-void Replace(int& handle, int fresh) {
-    if (handle != 0) pf::FreeImage(handle);
-    handle = fresh;
-}
-
 int Whole(const std::string& file, int flags) { return pf::LoadImage(Paths.game + file, flags); }
 
 int Sheet(const std::string& file, int w, int h, int frames, int flags) {
@@ -36,27 +31,27 @@ void LoadGame() {
     const int smooth = pf::MASKEDIMAGE | pf::FILTEREDIMAGE;
     const int d = MyScrw < 1024 ? smooth : pf::MASKEDIMAGE;
 
-    for (int n = 1; n <= 3; ++n) Replace(bg[n], Sheet("bg_" + std::to_string(n) + "-1.png", 64, 64, 256, d));
-    for (int n = 1; n <= 3; ++n) Replace(Back[n], Whole("back_" + std::to_string(n) + ".png", smooth));
-    Replace(sprites, Sheet("sprites.png", 64, 64, 64, d));
+    for (int n = 1; n <= 3; ++n) ReplaceImage(bg[n], Sheet("bg_" + std::to_string(n) + "-1.png", 64, 64, 256, d));
+    for (int n = 1; n <= 3; ++n) ReplaceImage(Back[n], Whole("back_" + std::to_string(n) + ".png", smooth));
+    ReplaceImage(sprites, Sheet("sprites.png", 64, 64, 64, d));
     // The player's gfx keeps the earlier picture until the next level load, so
     // the old player image stays alive.
     Ledgekid = Sheet("ledgekid.png", 64, 64, 256, d);
-    Replace(flame, Sheet("flame.png", 64, 64, 16, d));
-    Replace(ball, Sheet("ball.png", 8, 8, 512, d));
-    Replace(swirl, Whole("swirly.png", smooth));
-    Replace(strip, Sheet("stripes.png", 512, 16, 4, smooth));
-    for (int n = 1; n <= 4; ++n) Replace(fluff[n], Whole("fluff" + std::to_string(n) + ".png", smooth));
-    Replace(starburst, Whole("starburst.png", smooth));
-    Replace(white, Whole("white.png", d));
-    Replace(button, Sheet("button.png", 64, 32, 2, smooth));
-    Replace(recters, Sheet("recteranges.png", 640, 64, 4, smooth));
-    Replace(arc, Sheet("arc.png", 32, 32, 128, smooth));
-    Replace(LevelThumb, pf::CreateImage(256, 256, 1, smooth | pf::DYNAMICIMAGE));
+    ReplaceImage(flame, Sheet("flame.png", 64, 64, 16, d));
+    ReplaceImage(ball, Sheet("ball.png", 8, 8, 512, d));
+    ReplaceImage(swirl, Whole("swirly.png", smooth));
+    ReplaceImage(strip, Sheet("stripes.png", 512, 16, 4, smooth));
+    for (int n = 1; n <= 4; ++n) ReplaceImage(fluff[n], Whole("fluff" + std::to_string(n) + ".png", smooth));
+    ReplaceImage(starburst, Whole("starburst.png", smooth));
+    ReplaceImage(white, Whole("white.png", d));
+    ReplaceImage(button, Sheet("button.png", 64, 32, 2, smooth));
+    ReplaceImage(recters, Sheet("recteranges.png", 640, 64, 4, smooth));
+    ReplaceImage(arc, Sheet("arc.png", 32, 32, 128, smooth));
+    ReplaceImage(LevelThumb, pf::CreateImage(256, 256, 1, smooth | pf::DYNAMICIMAGE));
     pf::MidHandleImage(LevelThumb);
-    Replace(hopvanelogo, Whole("logo.png", smooth));
-    Replace(recterbig, Whole("bigerange.png", smooth));
-    Replace(astar, Whole("star.png", smooth));
+    ReplaceImage(hopvanelogo, Whole("logo.png", smooth));
+    ReplaceImage(recterbig, Whole("bigerange.png", smooth));
+    ReplaceImage(astar, Whole("star.png", smooth));
 
     GetBits();
 }

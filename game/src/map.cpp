@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "framework/draw.h"
 #include "framework/maps.h"
 #include "game/records.h"
 #include "game/state.h"
@@ -12,14 +13,8 @@ namespace hv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
-
-// Walkways bear weight while |sin| of their phase is below a third.
-bool WalkwayFloor(int x, int y, int sign) {
-    const int64_t s = int64_t{x} * 8 + int64_t{y} * 32 + sign * int64_t{levang};
-    const double a = static_cast<double>(s % 360);
-    return 40.0 + std::fabs(3.0 * std::sin(a * kDegrees)) < 41.0;
-}
+// Walkways bear weight while their swing is below a third.
+bool WalkwayFloor(int x, int y, int sign) { return 40.0 + 3.0 * WalkwaySwing(x, y, sign) < 41.0; }
 
 // The code of the toggling pair (9 Solid Block, 10 Passable Block) that blocks.
 // Movable blocks ask during the tile logic pass and go by the previous frame's
@@ -32,6 +27,11 @@ int SolidOfPair(int who) {
 int Facing() { return pla ? pla->df : 0; }
 
 }  // namespace
+
+double WalkwaySwing(int x, int y, int sign) {
+    const int64_t s = int64_t{x} * 8 + int64_t{y} * 32 + sign * int64_t{levang};
+    return std::fabs(SinDeg(static_cast<double>(s % 360)));
+}
 
 int WrapCoord(int x, int size) {
     if (size < 1) return 0;

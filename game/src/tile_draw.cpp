@@ -10,6 +10,7 @@
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "framework/sound.h"
+#include "game/map.h"
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/records.h"
@@ -22,7 +23,6 @@ namespace hv {
 
 namespace {
 
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 constexpr int kMargin = 140;
 
 bool OnScreen(int sx, int sy) {
@@ -42,11 +42,7 @@ void KeyTint(int t) {
     }
 }
 
-int WalkwayFrame(int x, int y, int sign) {
-    const int64_t s = int64_t{x} * 8 + int64_t{y} * 32 + sign * int64_t{levang};
-    const double a = static_cast<double>(s % 360);
-    return static_cast<int>(40.0 + std::fabs(std::sin(a * kDegrees) * 3.5));
-}
+int WalkwayFrame(int x, int y, int sign) { return static_cast<int>(40.0 + WalkwaySwing(x, y, sign) * 3.5); }
 
 // Up to six tinted, spinning copies of the swirl centred on the exit cell; the
 // outer yellow one alone while must-collect spheres remain.

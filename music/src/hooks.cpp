@@ -7,7 +7,6 @@ void InstallMusicHooks() {
     hooks.musicPlay = [] { QVZM_Play(); };
     hooks.musicLoad = [] { QVZM_Load(); };
     hooks.musicStop = [] { QVZM_Stop(); };
-    hooks.newSong = [] { StartLevelSong(); };
 }
 
 }  // namespace hv

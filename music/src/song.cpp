@@ -95,11 +95,4 @@ int QVZM_NewSong(const std::string& name, int seed, int tempo) {
     return 0;
 }
 
-void StartLevelSong() {
-    pf::SeedRnd(pf::MilliSecs());
-    const int tempo = 90 + 5 * pf::Rand(1, 6);
-    const int seed = pf::Rand(0, 37171650);
-    QVZM_NewSong("Hopvane", seed, tempo);
-}
-
 }  // namespace hv

@@ -17,6 +17,7 @@
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "framework/scores.h"
+#include "framework/settings.h"
 #include "framework/title.h"
 #include "framework/sound.h"
 #include "cells/cells.h"
@@ -35,6 +36,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "player/player.h"
+#include "packs.h"
 #include "test_support.h"
 
 namespace gametest {
@@ -42,31 +44,15 @@ namespace gametest {
 // A mono 16-bit WAV, enough for the sound layer to give a handle.
 inline std::string Wav(int samples) { return testing_support::BeepWav(samples); }
 
-// One level's rows (file cells) as the packed data line of a pack file.
-inline std::string PackedRows(const std::vector<std::string>& rows) {
-    size_t w = 0;
-    for (const auto& r : rows) w = std::max(w, r.size());
-    std::string text = std::to_string(rows.size() - 1) + "|" + std::to_string(w - 1) + "|";
-    for (const auto& r : rows) text += r + std::string(w - r.size(), '0');
-    return hv::QVZrunch(text);
-}
+using testing_support::FixtureLevel;
+using testing_support::PackedRows;
 
-struct FixtureLevel {
-    std::vector<std::string> rows;
-    int timer = 37171650;
-    int zoom = 1;
-};
-
-// A pack file of playable levels, lines ended with CR LF.
+// A pack file of playable levels named "Level 1", "Level 2", ...
 inline std::string PackFile(const std::string& name, const std::vector<FixtureLevel>& levels) {
-    std::string s = "Name = " + name + "\r\nAuthor = Tests\r\n";
-    int n = 0;
-    for (const auto& l : levels) {
-        s += "[Level]\r\n\tName = Level " + std::to_string(++n) + "\r\n";
-        if (l.timer != 37171650) s += "\tTimer = " + std::to_string(l.timer) + "\r\n";
-        s += "\tZoom = " + std::to_string(l.zoom) + "\r\n\t[DataCMP]\r\n" + PackedRows(l.rows) + "\r\n\r\n";
-    }
-    return s;
+    testing_support::FixturePack pack;
+    pack.name = name;
+    pack.levels = levels;
+    return testing_support::PackText(pack);
 }
 
 struct ScoreCall {
@@ -103,11 +89,7 @@ protected:
 
     void Init() {
         using namespace hv;
-        std::fill(std::begin(Options), std::end(Options), 0);
-        Options[11] = Options[12] = Options[13] = 50;
-        std::fill(std::begin(KeyV), std::end(KeyV), 0);
-        const int keys[][2] = {{0, 38}, {3, 37}, {5, 39}, {8, 40}, {10, 90}, {11, 88}, {12, 67}, {13, 86}, {50, 82}};
-        for (const auto& k : keys) KeyV[k[0]] = k[1];
+        SetDefaults();
         std::fill(std::begin(DrawMax), std::end(DrawMax), 0);
         DrawMax[1] = DrawMax[2] = DrawMax[3] = 1000000;
         std::fill(std::begin(DrawCount), std::end(DrawCount), 0);

@@ -28,13 +28,18 @@ inline const std::vector<std::string> kRoom = {
 };
 
 inline std::string HudPack(const std::vector<HudLevel>& levels) {
-    std::string s = "Name = HUD\r\nAuthor = Tests\r\n";
+    testing_support::FixturePack pack;
+    pack.name = "HUD";
     for (const auto& l : levels) {
-        s += "[Level]\r\n\tName = " + l.name + "\r\n\tDescription = " + l.desc + "\r\n\tAuthor = " + l.author + "\r\n";
-        if (l.timer != NoTime) s += "\tTimer = " + std::to_string(l.timer) + "\r\n";
-        s += "\tZoom = 1\r\n\t[DataCMP]\r\n" + gametest::PackedRows(l.rows) + "\r\n\r\n";
+        testing_support::FixtureLevel f;
+        f.rows = l.rows;
+        f.name = l.name;
+        f.description = l.desc;
+        f.author = l.author;
+        f.timer = l.timer;
+        pack.levels.push_back(f);
     }
-    return s;
+    return testing_support::PackText(pack);
 }
 
 // The centre a text was aligned on (alignment 1) and the top it hangs from.

@@ -408,27 +408,4 @@ TEST_F(TileDraw, AnUndrawnFrameStillMovesTheDropInAndScansForSwitches) {
     SkipDraw = 0;
 }
 
-TEST_F(TileDraw, ThePlayerPhaseSetsFacingAndStyleAndCountsTheWaitAfterTheEnd) {
-    Options[21] = 1;
-    pla->d = -1;
-    pla->df = 5;
-    pla->pyf = 1;
-    pla->x = 3;
-    pla->y = 2;
-    zoom = 1;
-    AllLanded = 0;
-    deadfor = 0;
-    PlayerPhase();
-    EXPECT_EQ(pla->df, -1);
-    EXPECT_EQ(pla->scheme, 1);
-    EXPECT_EQ(pla->pyf, 0);
-    EXPECT_EQ(deadfor, 0);
-    EXPECT_FLOAT_EQ(aimx, 3 * 64 + 32 - 640);
-    EXPECT_FLOAT_EQ(aimy, 2 * 64 + 32 - 480);
-    pla->dead = DeadHurt;
-    PlayerPhase();
-    PlayerPhase();
-    EXPECT_EQ(deadfor, 2);
-}
-
 }  // namespace

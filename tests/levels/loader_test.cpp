@@ -5,6 +5,7 @@
 #include "levels/loader.h"
 #include "levels/packing.h"
 #include "levels_fixture.h"
+#include "packs.h"
 #include "platform/random.h"
 
 using namespace levels_test;
@@ -15,15 +16,17 @@ class Loader : public LevelsTest {
 protected:
     // A pack of packed levels, one per text, each named L<position>.
     void PackedPack(const std::string& file, const std::vector<std::string>& texts) {
-        std::vector<std::string> lines = {"Name = " + file};
+        testing_support::FixturePack pack;
+        pack.name = file;
+        pack.author.reset();
         for (size_t i = 0; i < texts.size(); ++i) {
-            lines.push_back("[Level]");
-            lines.push_back("\tName = L" + std::to_string(i + 1));
-            lines.push_back("\t[DataCMP]");
-            lines.push_back(texts[i]);
-            lines.push_back("");
+            testing_support::FixtureLevel l;
+            l.name = "L" + std::to_string(i + 1);
+            l.zoom.reset();
+            l.packed = texts[i];
+            pack.levels.push_back(l);
         }
-        Pack(file, Crlf(lines));
+        Pack(file, testing_support::PackText(pack));
     }
     void Choose(const std::string& file) {
         hv::GetLevs();

@@ -82,7 +82,7 @@ inline Pick RefPick(int32_t seed, int songAt, int offset, int rules) {
 }
 
 // A small rule file whose first pattern for seed 12345 is worked out by hand
-// in test_rules.cpp.
+// in rules_test.cpp.
 inline const char* const kWorkedRules =
     "; worked example\n"
     "[Drums]\n"

@@ -3,9 +3,13 @@
 
 namespace hv {
 
-// Opens the display in the mode of Options[5] x Options[6] (or the previous one),
-// sets the virtual screen, then loads the common and the game's assets. The marker
-// "crash.dat" exists in the game folder while it runs.
+// Frees the image in handle, if any, and keeps fresh there: the reload of an
+// image at a display set-up.
+void ReplaceImage(int& handle, int fresh);
+
+// Opens the display in the mode of Options[OptWidth] x Options[OptHeight] (or the
+// previous one), sets the virtual screen, then loads the common and the game's
+// assets. The marker "crash.dat" exists in the game folder while it runs.
 int ChangeRes();
 // Fonts, icons, logos (and on the first run the splash and the title music),
 // badges, sound effects, then the high scores.

@@ -20,6 +20,11 @@ void Blend(int mode);
 // Colour clamped to 0..255; alpha clamped to 0..1 when given.
 void SetCol(float r, float g, float b, float alpha = kNoAlpha);
 
+// Sine and cosine of an angle in degrees, the unit every turning thing of the
+// game counts in.
+double SinDeg(double degrees);
+double CosDeg(double degrees);
+
 // True unless frame skipping is on and this is a skipped frame.
 bool DrawnFrame();
 // One frame of an image by its top-left corner, counted against DrawMax[category].

@@ -20,6 +20,11 @@ enum Asker : int {
     AskBlock = 6,      // a movable block: the toggling pair goes by the last full door state
 };
 
+// The swing 0..1 of a walkway cell this frame: |sine| of its phase, which runs
+// with the cell's place and the level clock (sign 1 for Walkway, Left, -1 for
+// Walkway, Right). It chooses the picture and whether the cell bears weight.
+double WalkwaySwing(int x, int y, int sign);
+
 // The third argument of the readers and predicates names the asker; only
 // IsSolid and IsFloor look at it.
 int IsAt(int x, int y, int who = AskPlayer);

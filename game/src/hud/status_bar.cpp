@@ -3,7 +3,6 @@
 // right; and the inventory row, where a held jetpack is started.
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <string>
 
 #include "framework/draw.h"
@@ -99,8 +98,7 @@ const ItemLook kItems[8] = {
 // Each item turns like a coin, a slot 45 degrees behind its right neighbour.
 // Drawn past drawimg: the row is centred on its slots and counts on no budget.
 void DrawItem(int m, int item) {
-    const double a = (45 * m + 4 * levang) * (std::numbers::pi / 180.0);
-    SetSize(static_cast<float>(static_cast<double>(0.7f) * std::sin(a)), 0.7f);
+    SetSize(static_cast<float>(static_cast<double>(0.7f) * SinDeg(45 * m + 4 * levang)), 0.7f);
     if (item < 1 || item > HoldJetpack) return;
     const ItemLook& look = kItems[item];
     const int x = JScrw - 48 * m, y = JScrh - stripes / 4;

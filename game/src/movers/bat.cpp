@@ -73,7 +73,7 @@ void BatTurn(die& m, MoverTurn& turn) {
     Snap(m.oy, m.y);
     if (m.ox == 0 && m.oy == 0) Turn(m);
     // Only the picture bobs; the window and the contact use the plain row.
-    const int bobbed = static_cast<int>(turn.drawy + std::sin(m.ang * M_PI / 180.0) * 8.0);
+    const int bobbed = static_cast<int>(turn.drawy + SinDeg(m.ang) * 8.0);
     m.ang = (m.ang + 12) % 360;
     if (deadfor == 0 && ++m.show > 7) m.show = 0;
     if (!OnScreen(turn.drawx, turn.drawy)) return;

@@ -4,8 +4,8 @@
 namespace hv {
 
 // Fills packAccess (framework/title.h) from packs, playlevel and TotLevs, the
-// level hooks scoreIdsInUse, deleteScores and builtInName from the framework, and
-// the start-up's pack scan hook.
+// start-up's pack scan hook getLevs, and the level hooks scoreIdsInUse,
+// deleteScores and builtInName from the framework.
 void InstallPackAccess();
 
 }  // namespace hv

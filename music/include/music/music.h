@@ -56,11 +56,7 @@ void QVZM_Play();
 // Playback-rate ratio of a note letter ("q" = 1.0); 0.0 for anything else.
 float QVZM_NoteVal(const std::string& letter);
 
-// The level loader's song start: reseeds from the clock, draws a tempo of
-// 95..120 and a seed, and starts the song "Hopvane".
-void StartLevelSong();
-
-// Points hv::hooks at the engine: musicPlay, musicLoad, musicStop, newSong.
+// Points hv::hooks at the engine: musicPlay, musicLoad, musicStop.
 void InstallMusicHooks();
 
 }  // namespace hv

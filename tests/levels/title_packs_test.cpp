@@ -12,6 +12,7 @@
 #include "framework/title.h"
 #include "levels/hooks.h"
 #include "levels/pack_access.h"
+#include "packs.h"
 #include "levels/packs.h"
 #include "levels/tiles.h"
 #include "test_support.h"
@@ -22,11 +23,20 @@ namespace {
 
 // A pack file with `playable` packed levels and `plain` levels stored as rows.
 std::string PackFile(const std::string& name, const std::string& author, int playable, int plain = 0) {
-    std::string s = "Name = " + name + "\r\nAuthor = " + author + "\r\nDescription = A pack\r\nAuthorSubB = Helper\r\n\r\n";
-    for (int i = 1; i <= plain; ++i) s += "[Level]\r\n\tName = Rows " + std::to_string(i) + "\r\n\t[Data]\r\n\tS040X\r\n\r\n";
-    for (int i = 1; i <= playable; ++i)
-        s += "[Level]\r\n\tName = Packed " + std::to_string(i) + "\r\n\t[DataCMP]\r\nA1A|A2A6A|ASL0A4L0AX a2\r\n\r\n";
-    return s;
+    testing_support::FixturePack pack;
+    pack.name = name;
+    pack.author = author;
+    pack.header = {"Description = A pack", "AuthorSubB = Helper", ""};
+    for (int i = 1; i <= plain + playable; ++i) {
+        testing_support::FixtureLevel l;
+        l.playable = i > plain;
+        l.name = l.playable ? "Packed " + std::to_string(i - plain) : "Rows " + std::to_string(i);
+        l.zoom.reset();
+        if (l.playable) l.packed = "A1A|A2A6A|ASL0A4L0AX a2";
+        else l.rows = {"S040X"};
+        pack.levels.push_back(l);
+    }
+    return testing_support::PackText(pack);
 }
 
 class TitlePacks : public ::testing::Test {

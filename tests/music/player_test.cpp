@@ -330,7 +330,7 @@ TEST_F(MusicPlayer, RowsKeepTheirGridThroughPatternsAndStalls) {
     EXPECT_EQ(QVZM_RowAt, r);
 }
 
-// The hand-worked first pattern of seed 12345 (see test_rules.cpp), played:
+// The hand-worked first pattern of seed 12345 (see rules_test.cpp), played:
 // kit 1 is muted but leads in from row 48 (the last chord), kit 2 plays
 // "1020", the bass "q" every 8 rows, the lead its line, each melodic note at
 // its ratio times the chord root of its quarter (q r t b); the accompaniment
