@@ -31,7 +31,6 @@ void InstallGameHooks() {
     h.setCamera = [](float sx, float sy, float ax, float ay) { SetCamera(sx, sy, ax, ay); };
     h.viewZoom = [] { return zoom; };
     h.newSong = [](const std::string& name, int seed, int tempo) { QVZM_NewSong(name, seed, tempo); };
-    h.comment = [](const std::string& text) { AddComment(text); };
 
     gameHooks.getPlayerName = [] { GetPlayerName(); };
     gameHooks.addScore = [](const ScoreEntry& e) { AddScore(e.Score, e.Name, e.Best, e.GameMode, e.Quit); };

@@ -35,9 +35,6 @@ void InstallPackAccess() {
     packAccess.totalLevels = [] { return TotLevs; };
 
     hooks.getLevs = [] { GetLevs(); };
-    levelHooks.scoreIdsInUse = [] { return ScoreIds(); };
-    levelHooks.deleteScores = [](int gameMode) { DeleteScores(gameMode); };
-    levelHooks.builtInName = [](int n) { return n >= 1 && n < 30 ? PreLevel[n] : std::string(); };
 }
 
 }  // namespace hv

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/globals.h"
-#include "levels/hooks.h"
+#include "framework/scores.h"
 #include "lvtext.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -109,9 +109,7 @@ bool FolderReadable(const std::string& path) {
     return !ec;
 }
 
-std::string BuiltIn(int n) {
-    return levelHooks.builtInName ? levelHooks.builtInName(n) : std::string();
-}
+std::string BuiltIn(int n) { return n >= 1 && n < 30 ? PreLevel[n] : std::string(); }
 
 bool WriteIndex() {
     return lv::ReplaceFile(kIndexName, [](int f) {
@@ -172,7 +170,7 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
                     list[i]->TopLev = r.top;
                 } else {
                     list[i]->TopLev = 0;
-                    if (levelHooks.deleteScores) levelHooks.deleteScores(r.id);
+                    DeleteScores(r.id);
                 }
                 break;
             }
@@ -193,13 +191,13 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
     for (auto& p : list)
         if (p->GameMode != 0 && !seen.insert(p->GameMode).second) p->GameMode = 0;
     // High scores of ids that no pack holds (unnumbered packs count as id 0 here).
-    if (levelHooks.scoreIdsInUse && levelHooks.deleteScores) {
+    {
         std::set<int> held;
         for (auto& p : list) held.insert(p->GameMode);
         std::set<int> gone;
-        for (int id : levelHooks.scoreIdsInUse())
+        for (int id : ScoreIds())
             if (!held.count(id)) gone.insert(id);
-        for (int id : gone) levelHooks.deleteScores(id);
+        for (int id : gone) DeleteScores(id);
     }
     // Once an index exists, new ids start above the built-in ones: a pack numbered
     // inside 1..16 would be unnumbered again at every scan and lose its high scores

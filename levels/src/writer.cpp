@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/comments.h"
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "levelfile.h"
-#include "levels/hooks.h"
 #include "levels/packing.h"
 #include "levels/packs.h"
 #include "levels/tiles.h"
@@ -20,7 +20,7 @@ namespace {
 
 void Comment(const std::string& text) {
     pf::Trace(text);
-    if (levelHooks.comment) levelHooks.comment(text);
+    AddComment(text);
 }
 
 // A text field on one line: control characters would break the line apart.

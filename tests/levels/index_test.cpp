@@ -52,7 +52,7 @@ TEST_F(Index, StoredRecordGivesIdAndProgress) {
 }
 
 TEST_F(Index, BuiltInNamesTakeIds1To16AfterTwoScans) {
-    for (int n = 1; n <= 16; ++n) builtIn[n] = "Pack " + std::to_string(n);
+    for (int n = 1; n <= 16; ++n) hv::PreLevel[n] = "Pack " + std::to_string(n);
     for (int n = 16; n >= 1; --n) Pack("p" + std::to_string(n) + ".lev", Crlf({"Name = Pack " + std::to_string(n)}));
     Pack("other.lev", Crlf({"Name = Other"}));
     Pack("again.lev", Crlf({"Name = Pack 17"}));  // not a pinned row
@@ -83,17 +83,17 @@ TEST_F(Index, ChangedFileKeepsIdLosesProgressAndScores) {
     PackNamed("a.lev")->TopLev = 5;
     PackNamed("b.lev")->TopLev = 2;
     hv::SavePoints();
-    scoreIds = {idA, idB, idA};
+    SetScores({idA, idB, idA});
     hv::GetLevs();  // unchanged: progress kept
     EXPECT_EQ(PackNamed("a.lev")->TopLev, 5);
-    EXPECT_TRUE(deleted.empty());
+    EXPECT_TRUE(Deleted().empty());
     Pack("a.lev", TwoLevelPack("Alpha", "4"));  // one tile of the packed level
     hv::GetLevs();
     EXPECT_EQ(PackNamed("a.lev")->GameMode, idA);
     EXPECT_EQ(PackNamed("a.lev")->TopLev, 0);
     EXPECT_EQ(PackNamed("b.lev")->TopLev, 2);
-    EXPECT_EQ(deleted, std::vector<int>{idA});
-    EXPECT_EQ(scoreIds, std::vector<int>{idB});
+    EXPECT_EQ(Deleted(), std::vector<int>{idA});
+    EXPECT_EQ(hv::ScoreIds(), std::vector<int>{idB});
 }
 
 TEST_F(Index, MovingALevelKeepsChecksumAndProgress) {
@@ -105,7 +105,7 @@ TEST_F(Index, MovingALevelKeepsChecksumAndProgress) {
     const int32_t sum = before->Checksum;
     before->TopLev = 3;
     hv::SavePoints();
-    scoreIds = {id};
+    SetScores({id});
     ASSERT_EQ(hv::MoveLevel("m.lev", 1, +1), 0);
     const auto after = PackNamed("m.lev");
     EXPECT_EQ(after->LevName[1], "Two");
@@ -113,7 +113,7 @@ TEST_F(Index, MovingALevelKeepsChecksumAndProgress) {
     EXPECT_EQ(after->Checksum, sum);
     EXPECT_EQ(after->GameMode, id);
     EXPECT_EQ(after->TopLev, 3);
-    EXPECT_TRUE(deleted.empty());
+    EXPECT_TRUE(Deleted().empty());
 }
 
 TEST_F(Index, PacksSharingANameKeepTheirOwnProgress) {
@@ -129,13 +129,13 @@ TEST_F(Index, PacksSharingANameKeepTheirOwnProgress) {
     PackNamed("y.lev")->TopLev = 1;
     const int idx = PackNamed("x.lev")->GameMode, idy = PackNamed("y.lev")->GameMode;
     hv::SavePoints();
-    scoreIds = {idx, idy};
+    SetScores({idx, idy});
     hv::GetLevs();
     EXPECT_EQ(PackNamed("x.lev")->TopLev, 7);
     EXPECT_EQ(PackNamed("y.lev")->TopLev, 1);
     EXPECT_EQ(PackNamed("x.lev")->GameMode, idx);
     EXPECT_EQ(PackNamed("y.lev")->GameMode, idy);
-    EXPECT_TRUE(deleted.empty());
+    EXPECT_TRUE(Deleted().empty());
 }
 
 TEST_F(Index, TruncatedIndexStopsAtTheLastWholeRecord) {
@@ -160,35 +160,35 @@ TEST_F(Index, TruncatedIndexStopsAtTheLastWholeRecord) {
 
 TEST_F(Index, MissingLevelsFolderIsCreated) {
     ASSERT_FALSE(tree.Exists("Hopvane10_Levels"));
-    scoreIds = {3};
+    SetScores({3});
     hv::GetLevs();
     EXPECT_EQ(pf::FileType(LevelsDir()), pf::FILETYPE_DIR);
     EXPECT_EQ(hv::packs.Count(), 0);
     EXPECT_EQ(IndexBytes(), "");
     EXPECT_TRUE(tree.Exists("Hopvane10_Levels/Available Levels.dat"));
-    EXPECT_EQ(deleted, std::vector<int>{3});  // no pack holds id 3
+    EXPECT_EQ(Deleted(), std::vector<int>{3});  // no pack holds id 3
 }
 
 TEST_F(Index, UnlistableFolderTouchesNothing) {
     tree.Write("Hopvane10_Levels", "a file where the folder should be");
-    scoreIds = {1, 2};
+    SetScores({1, 2});
     hv::GetLevs();
     EXPECT_EQ(hv::packs.Count(), 0);
-    EXPECT_TRUE(deleted.empty());
-    EXPECT_EQ(scoreIds.size(), 2u);
+    EXPECT_TRUE(Deleted().empty());
+    EXPECT_EQ(hv::ScoreIds().size(), 2u);
     EXPECT_EQ(tree.Read("Hopvane10_Levels"), "a file where the folder should be");
 }
 
 TEST_F(Index, ScoresOfVanishedIdsGoAndUnnumberedPacksKeepIdZero) {
     Pack("new.lev", Crlf({"Name = New"}));
-    scoreIds = {0, 7, 1};
+    SetScores({0, 7, 1});
     hv::GetLevs();  // no index yet: the pack is still at 0 when scores are pruned
     EXPECT_EQ(hv::packs.First()->GameMode, 1);
-    EXPECT_EQ(scoreIds, std::vector<int>{0});
+    EXPECT_EQ(hv::ScoreIds(), std::vector<int>{0});
 }
 
 TEST_F(Index, BuiltInIdsAreCorrectedAndNeverShared) {
-    builtIn[3] = "Three";
+    hv::PreLevel[3] = "Three";
     Pack("three.lev", Crlf({"Name = Three"}));
     Pack("foo.lev", Crlf({"Name = Foo"}));
     const int32_t sThree = hv::PackChecksum(LevelsDir() + "/three.lev");
@@ -209,12 +209,9 @@ TEST_F(Index, BuiltInIdsAreCorrectedAndNeverShared) {
 }
 
 TEST_F(Index, OwnPacksKeepTheirIdsAndScoresWhenNoBuiltInPackIsPresent) {
-    for (int n = 1; n <= 16; ++n) builtIn[n] = "Built-in " + std::to_string(n);
+    for (int n = 1; n <= 16; ++n) hv::PreLevel[n] = "Built-in " + std::to_string(n);
     Pack("mine.lev", TwoLevelPack("Mine"));
     Pack("yours.lev", TwoLevelPack("Yours"));
-    std::set<int> scoreIds;  // packs that high scores were made in
-    hv::levelHooks.scoreIdsInUse = [&] { return std::vector<int>(scoreIds.begin(), scoreIds.end()); };
-    hv::levelHooks.deleteScores = [&](int id) { scoreIds.erase(id); };
     hv::GetLevs();
     hv::GetLevs();
     const int mine = PackNamed("mine.lev")->GameMode;
@@ -222,11 +219,11 @@ TEST_F(Index, OwnPacksKeepTheirIdsAndScoresWhenNoBuiltInPackIsPresent) {
     EXPECT_GT(mine, 16);
     EXPECT_GT(yours, 16);
     EXPECT_NE(mine, yours);
-    scoreIds = {mine, yours};
+    SetScores({mine, yours});
     for (int i = 0; i < 3; ++i) hv::GetLevs();
     EXPECT_EQ(PackNamed("mine.lev")->GameMode, mine);
     EXPECT_EQ(PackNamed("yours.lev")->GameMode, yours);
-    EXPECT_EQ(scoreIds, (std::set<int>{mine, yours}));
+    EXPECT_EQ(hv::ScoreIds(), (std::vector<int>{mine, yours}));
 }
 
 TEST_F(Index, ChosenPackFollowsItsIdThroughARescan) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "framework/globals.h"
+#include "framework/comments.h"
 #include "framework/maps.h"
+#include "framework/scores.h"
 #include "levels/hooks.h"
 #include "levels/packs.h"
 #include "levels/tiles.h"
@@ -31,11 +33,8 @@ struct Mover {
 class LevelsTest : public ::testing::Test {
 protected:
     testing_support::TempTree tree;
-    std::vector<int> scoreIds;          // the GameMode of each high score
-    std::vector<int> deleted;           // ids deleteScores was called with
     std::vector<Mover> movers;
-    std::vector<std::string> comments;
-    std::vector<std::string> builtIn = std::vector<std::string>(17);  // rows 1..16
+    std::vector<int> scoresBefore;  // the GameMode of each high score SetScores put in
     int playersX = -1, playersY = -1;
     float cam[4] = {0, 0, 0, 0};
     int songs = 0, songSeed = -1, songTempo = -1;
@@ -69,18 +68,38 @@ protected:
             EXPECT_EQ(name, "Hopvane");
             ++songs, songSeed = seed, songTempo = tempo;
         };
-        h.builtInName = [this](int n) { return n >= 1 && n <= 16 ? builtIn[n] : std::string(); };
-        h.scoreIdsInUse = [this] { return scoreIds; };
-        h.deleteScores = [this](int id) {
-            deleted.push_back(id);
-            scoreIds.erase(std::remove(scoreIds.begin(), scoreIds.end(), id), scoreIds.end());
-        };
-        h.comment = [this](const std::string& t) { comments.push_back(t); };
+        for (std::string& name : hv::PreLevel) name.clear();
+        hv::Highscores.Clear();
+        hv::comments.Clear();
     }
     void TearDown() override {
         hv::levelHooks = hv::LevelHooks{};
+        for (std::string& name : hv::PreLevel) name.clear();
+        hv::Highscores.Clear();
+        hv::comments.Clear();
         hv::packs.Clear();
         hv::playlevel.reset();
+    }
+
+    // High-score records, one per id given (repeats allowed), and nothing else.
+    void SetScores(const std::vector<int>& ids) {
+        hv::Highscores.Clear();
+        for (int id : ids) {
+            auto r = std::make_shared<hv::Scores>();
+            r->GameMode = id;
+            hv::Highscores.AddLast(r);
+        }
+        scoresBefore = ids;
+    }
+    // The ids of SetScores that no high-score record holds any more, in their order.
+    std::vector<int> Deleted() const {
+        const std::vector<int> now = hv::ScoreIds();
+        std::vector<int> gone;
+        for (int id : scoresBefore)
+            if (std::find(now.begin(), now.end(), id) == now.end() &&
+                std::find(gone.begin(), gone.end(), id) == gone.end())
+                gone.push_back(id);
+        return gone;
     }
 
     std::string LevelsDir() const { return tree.Path("Hopvane10_Levels"); }

@@ -153,13 +153,13 @@ TEST_F(Writer, FinishedLevelReadsBackAndPlays) {
 TEST_F(Writer, FailureLeavesThePackAndSaysSo) {
     EXPECT_EQ(hv::WriteLevel("missing.lev", 1, 0), -1);
     EXPECT_FALSE(InLevels("missing.lev"));
-    EXPECT_EQ(comments.size(), 1u);
+    EXPECT_EQ(hv::comments.Count(), 1);
     const std::string before = Crlf(Join({head, Level(1)}));
     Pack("f.lev", before);
     tree.Write("Hopvane10_Levels/tmp.tmp/blocker", "");  // the temporary cannot be made
     EXPECT_EQ(hv::WriteLevel("f.lev", 1, 1), -1);
     EXPECT_EQ(ReadPack("f.lev"), before);
-    EXPECT_EQ(comments.size(), 2u);
+    EXPECT_EQ(hv::comments.Count(), 2);
     EXPECT_EQ(hv::MoveLevel("f.lev", 1, 1), -1);  // one level: nothing to exchange
     EXPECT_EQ(ReadPack("f.lev"), before);
 }
@@ -220,7 +220,7 @@ TEST_F(Move, WriteFailureKeepsTheOriginal) {
     tree.Write("Hopvane10_Levels/tmp.tmp/blocker", "");
     EXPECT_EQ(hv::MoveLevel("k.lev", 1, 1), -1);
     EXPECT_EQ(ReadPack("k.lev"), before);
-    EXPECT_EQ(comments.size(), 1u);
+    EXPECT_EQ(hv::comments.Count(), 1);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-// What the level loaders and the pack scan need from the upper layers (play,
-// music, the high-score list, on-screen comments), installed at start-up so that
-// levels/ never includes them. Every hook may be left empty: the call is then
-// skipped (an empty scoreIdsInUse counts as no scores, an empty builtInName as
-// no built-in names).
+// What the level loaders need from the upper layers (play and its music),
+// installed at start-up so that levels/ never includes them. Every hook may be
+// left empty: the call is then skipped. The framework's built-in pack names,
+// high scores and comments are called directly.
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace hv {
 
@@ -39,14 +37,6 @@ struct LevelHooks {
     std::function<float()> viewZoom;
     // Start a new song: QVZM_NewSong(name, seed, tempo).
     std::function<void(const std::string& name, int seed, int tempo)> newSong;
-    // PreLevel row n (1..PreMany): the name of a pack that comes with the game.
-    std::function<std::string(int n)> builtInName;
-    // The GameMode of every record in Highscores (repeats allowed).
-    std::function<std::vector<int>()> scoreIdsInUse;
-    // Remove every Scores record with this GameMode from Highscores.
-    std::function<void(int gameMode)> deleteScores;
-    // AddComment: an on-screen comment line.
-    std::function<void(const std::string& text)> comment;
 };
 extern LevelHooks levelHooks;
 

@@ -3,9 +3,8 @@
 
 namespace hv {
 
-// Fills packAccess (framework/title.h) from packs, playlevel and TotLevs, the
-// start-up's pack scan hook getLevs, and the level hooks scoreIdsInUse,
-// deleteScores and builtInName from the framework.
+// Fills packAccess (framework/title.h) from packs, playlevel and TotLevs, and the
+// start-up's pack scan hook getLevs.
 void InstallPackAccess();
 
 }  // namespace hv
