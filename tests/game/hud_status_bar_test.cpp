@@ -286,8 +286,10 @@ TEST_F(JetpackTest, APressWhileTheFlightIsHighWaitsHeldForItToDropBelow100) {
         JetTime = 150;
     };
     h->ScriptKey(140, KeyV_, 60);
-    at[160] = [] { JetTime = 100; };  // still too much
-    at[170] = [] { JetTime = 99; };   // low enough: the held control starts it
+    // The flight counts down a frame at a time: 110 keeps it at 100 or more
+    // through frame 170; 100 there is 99 in frame 171, when the held control starts it.
+    at[160] = [] { JetTime = 110; };
+    at[170] = [] { JetTime = 100; };
     Play(200);
     EXPECT_EQ(after[165].hold[5], 7);
     EXPECT_EQ(after[165].latch, 0);
@@ -347,7 +349,7 @@ TEST_F(StatusBarTest, WhileF11IsHeldTheBarIsNeitherDrawnNorRun) {
         EXPECT_EQ(ImageDraws(frames[f], strip).size(), 49u) << f;
         if (bar(f) == 0) {
             ++hidden;
-            EXPECT_TRUE(ImageDraws(frames[f], Ledgekid).empty());
+            EXPECT_LE(ImageDraws(frames[f], Ledgekid).size(), 1u);  // the player alone, no lives
             EXPECT_TRUE(TextDraws(frames[f], "Score 0000000000").empty());
         }
     }

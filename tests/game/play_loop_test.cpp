@@ -439,14 +439,14 @@ TEST_F(PlayLoopTest, QuitAroundTheEndOfTheExitWaitReplacesCompleteAndCountsOnlyA
     }
 }
 
-// The jump lock, the jump buffer timer, the stance, the use latch and the
+// The jump lock, the jump buffer timer, the movement mode, the use latch and the
 // must-collect count start afresh with every game, and a reload after a death
 // leaves them as they were.
 TEST_F(PlayLoopTest, PerGameValuesStartWithTheGameAndLiveThroughItsReloads) {
     UsePack("pergame.lev", {{kRoom}, {kRoom}});
-    JumpLock = 0;
-    JumpTimer = 5;
-    stance = 3;
+    kylatch = 0;
+    kytick = 5;
+    MoveMode = 3;
     UseLatch = 1;
     MustLeft = 4;
     Arm();
@@ -454,17 +454,17 @@ TEST_F(PlayLoopTest, PerGameValuesStartWithTheGameAndLiveThroughItsReloads) {
     bool reloaded = false;
     each = [&](int f) {
         if (f == 1) {
-            lockAt1 = JumpLock;
-            timerAt1 = JumpTimer;
-            stanceAt1 = stance;
+            lockAt1 = kylatch;
+            timerAt1 = kytick;
+            stanceAt1 = MoveMode;
             latchAt1 = UseLatch;
             mustAt1 = MustLeft;
         }
         if (f == 95) {
             pla->dead = DeadHurt;
-            JumpLock = 0;
-            JumpTimer = 2;
-            stance = 4;
+            kylatch = 0;
+            kytick = 2;
+            MoveMode = 4;
             UseLatch = 1;
         }
         if (f > 95 && pla->dead == 0 && !reloaded) reloaded = true;
@@ -481,9 +481,9 @@ TEST_F(PlayLoopTest, PerGameValuesStartWithTheGameAndLiveThroughItsReloads) {
     EXPECT_EQ(mustAt1, 0);
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(pla->lives, 2);
-    EXPECT_EQ(JumpLock, 0);
-    EXPECT_EQ(JumpTimer, 2);
-    EXPECT_EQ(stance, 4);
+    EXPECT_EQ(kylatch, 0);
+    EXPECT_EQ(kytick, 2);
+    EXPECT_EQ(MoveMode, 4);
     EXPECT_EQ(UseLatch, 1);
 }
 
