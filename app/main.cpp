@@ -1,3 +1,4 @@
+#include "editor/editor.h"
 #include "framework/globals.h"
 #include "framework/startup.h"
 #include "framework/title.h"
@@ -12,6 +13,7 @@ int main() {
     hv::InstallMusicHooks();
     hv::InstallGameHooks();
     hv::InstallPackAccess();  // after the game's hooks: both name the built-in packs
+    hv::InstallEditorHooks();
     hv::InstallTitleHooks();
     return hv::RunMain();
 }

@@ -1,0 +1,290 @@
+// The command bar: Test and F5 with the return to the same view, Save, Finish,
+// Load, Wipe, the tabs, and the title screen's way in.
+#include <set>
+
+#include "editor_fixture.h"
+#include "levels/tiles.h"
+
+namespace {
+
+using edtest::EditorTest;
+using namespace hv;
+
+constexpr int kF3 = 114, kF4 = 115, kF5 = 116;
+
+class CommandBarTest : public EditorTest {
+protected:
+    // Centres of the bar's buttons at 1280 x 960.
+    static constexpr float kTestX = 1234, kTestY = 941;
+    static constexpr float kSaveX = 1234, kSaveY = 907;
+    static constexpr float kFinishX = 1156, kFinishY = 907;
+    static constexpr float kLoadX = 1156, kLoadY = 941;
+    static constexpr float kWipeX = 1078, kWipeY = 941;
+    // The chooser's bottom button and the confirmation's YES.
+    static constexpr float kPickX = 640, kPickY = 905;
+    static constexpr float kYesX = 552, kYesY = 555;
+
+    void SetUp() override {
+        EditorTest::SetUp();
+        tree.Write("Hopvane10_Levels/fix.lev", gametest::PackFile("Fixture", {{{"0000", "0S02", "2222"}, 600}}));
+        GetLevs();
+        LastFile = "fix.lev";
+    }
+    std::string Pack() const { return tree.Read("Hopvane10_Levels/fix.lev"); }
+    // The lines of the pack from its second level on.
+    std::string SecondLevel() const {
+        const std::string s = Pack();
+        const size_t first = s.find("[Level]");
+        const size_t second = s.find("[Level]", first + 1);
+        return second == std::string::npos ? "" : s.substr(second);
+    }
+    std::shared_ptr<ck> Fixture() const {
+        for (const auto& p : packs)
+            if (p->filename == "fix.lev") return p;
+        return nullptr;
+    }
+};
+
+TEST_F(CommandBarTest, TestAnswersPressesStrictlyInsideItsButton) {
+    struct Case {
+        float x, y;
+        bool plays;
+    };
+    const Case cases[] = {{1203, 927, true}, {1202, 927, false}, {1266, 927, false}, {1203, 956, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        bool played = false;
+        each = [&](int f) {
+            if (InGame == 1) played = true;
+            EndRun(false);
+        };
+        Click(2, c.x, c.y);
+        Run(12);
+        EXPECT_EQ(played, c.plays);
+    }
+}
+
+TEST_F(CommandBarTest, TestPlayReturnsToTheSameViewWithTheTileSetPlayLeft) {
+    float z = 0, sx = 0, sy = 0;
+    int set = 0, done = -1, editMode = 0, frames = 0;
+    each = [&](int f) {
+        if (f == 1) {
+            zoom = 0.25f;
+            scrx = 100;
+            scry = -50;
+        }
+        if (InGame == 1) {
+            editMode = EditMode;
+            ++frames;
+            EndRun(false);
+        }
+        if (f == 12) {
+            z = zoom;
+            sx = scrx;
+            sy = scry;
+            set = LevelBGUse;
+            done = DidComplete;
+        }
+    };
+    Press(1, kF3, 2);
+    Press(4, kF5);
+    Run(14);
+    EXPECT_EQ(editMode, 1);
+    EXPECT_GT(frames, 0);
+    EXPECT_FLOAT_EQ(z, 0.25f);
+    EXPECT_FLOAT_EQ(sx, 100);
+    EXPECT_FLOAT_EQ(sy, -50);
+    EXPECT_EQ(set, 1) << "play starts on tile set 1 and the editor keeps it";
+    EXPECT_EQ(done, 0) << "a run that ended in a death";
+}
+
+TEST_F(CommandBarTest, ALeftButtonHeldThroughTestPlayPaintsOnlyAfterItWasLetGo) {
+    int during = -1, after = -1;
+    each = [&](int f) {
+        EndRun(false);
+        if (f == 14) during = Cell(8, 5);
+        if (f == 20) after = Cell(8, 5);
+    };
+    Move(0, Mid(5), Mid(5));
+    Down(1, 1);
+    Press(3, kF5);
+    Move(4, Mid(8), Mid(5));  // during the test play
+    Up(14, 1);
+    Down(16, 1);
+    Up(18, 1);
+    Run(21);
+    EXPECT_EQ(Cell(5, 5), 2);
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(after, 2);
+}
+
+TEST_F(CommandBarTest, SaveAppendsAnEditableLevelWithTimerZeroForNoPar) {
+    LastLevel = 2;  // "New Level"
+    std::string name;
+    each = [&](int f) {
+        if (f == 1) {
+            Cell(0, 0) = TileStart;
+            Cell(1, 1) = 2;
+            Cell(2, 1) = TileExit;
+            DidComplete = 1;
+            name = LevelEdName;
+        }
+    };
+    Click(2, kSaveX, kSaveY);
+    Click(6, kPickX, kPickY);
+    Click(10, kYesX, kYesY);
+    Run(16);
+    const std::string level = SecondLevel();
+    ASSERT_FALSE(level.empty()) << Pack();
+    EXPECT_NE(level.find("Name = " + name), std::string::npos);
+    EXPECT_NE(level.find("Timer = 0\r\n"), std::string::npos);
+    const std::string rows = "[Data]\r\n\t" + EditorToAscii(TileStart) + "00\r\n\t0" + EditorToAscii(2) +
+                             EditorToAscii(TileExit) + "\r\n";
+    EXPECT_NE(level.find(rows), std::string::npos) << level;
+    EXPECT_EQ(level.find("[DataCMP]"), std::string::npos);
+    EXPECT_EQ(DidComplete, 0);
+    auto pack = Fixture();
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->Levels, 2) << "the packs were scanned again";
+    EXPECT_EQ(pack->RealLevels, 1);
+}
+
+TEST_F(CommandBarTest, FinishIsOfferedAfterARunReachedTheExitAndStoresThePackedLevelWithItsPar) {
+    LastLevel = 2;
+    bool before = true, offered = false;
+    each = [&](int f) {
+        if (f == 1) {
+            Cell(1, 1) = TileStart;
+            Cell(3, 1) = TileExit;
+            for (int x = 0; x < 5; ++x) Cell(x, 2) = 2;
+        }
+        if (f == 3) before = TextShown("Finish");
+        if (InGame == 1 && pla && pla->dead == 0) LevelStart = 40;
+        EndRun(true);
+        if (f == 12) offered = TextShown("Finish");
+    };
+    Press(4, kF5);
+    Click(12, kFinishX, kFinishY);
+    Click(16, kPickX, kPickY);
+    Click(20, kYesX, kYesY);
+    Run(26);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(LevelEdClock, 40) << "the par of the run";
+    const std::string level = SecondLevel();
+    EXPECT_NE(level.find("[DataCMP]"), std::string::npos) << Pack();
+    EXPECT_NE(level.find("Timer = 40\r\n"), std::string::npos) << level;
+    auto pack = Fixture();
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->RealLevels, 2) << "the finished level is playable";
+}
+
+TEST_F(CommandBarTest, F4OffersFinishUntilAClearingAction) {
+    std::vector<bool> shown;
+    each = [&](int f) { shown.push_back(TextShown("Finish")); };
+    Press(2, kF4);
+    Move(5, Mid(3), Mid(3));
+    Down(7, 1);  // painting withdraws it
+    Up(8, 1);
+    Run(10);
+    EXPECT_FALSE(shown[1]);
+    EXPECT_TRUE(shown[2]);
+    EXPECT_TRUE(shown[6]) << "released F4 keeps it";
+    EXPECT_FALSE(shown[8]);
+}
+
+TEST_F(CommandBarTest, LoadReadsTheChosenLevelAndDropsTheRunAndThePar) {
+    LastLevel = 1;
+    int ready = -1;
+    each = [&](int f) {
+        if (f == 1) {
+            Cell(9, 9) = 5;
+            DidComplete = 1;
+            LevelEdClock = 77;
+        }
+        if (f == 8) ready = ed.GridReady;
+    };
+    Click(2, kLoadX, kLoadY);
+    Click(5, kPickX, kPickY, 4);
+    Run(12);
+    EXPECT_EQ(ready, 0) << "a button still held after the load does not reach the grid";
+    EXPECT_EQ(Cell(9, 9), 0);
+    EXPECT_EQ(Cell(1, 1), TileStart);
+    EXPECT_EQ(Cell(3, 1), 2);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(Cell(x, 2), 2);
+    EXPECT_EQ(LevelEdName, "Level 1");
+    EXPECT_EQ(LevelEdClock, 600);
+    EXPECT_EQ(DidComplete, 0);
+}
+
+TEST_F(CommandBarTest, WipeEmptiesTheLevelOncePerPressWithANewTitle) {
+    LastLevel = 1;
+    std::vector<std::string> names;
+    std::vector<int> canBut;
+    each = [&](int f) {
+        if (f == 1) {
+            for (int k = 0; k <= 250; ++k) Cell(k, k) = 3;
+            DidComplete = 1;
+            LevelEdClock = 500;
+        }
+        if (names.empty() || names.back() != LevelEdName) names.push_back(LevelEdName);
+        canBut.push_back(CanBut);
+    };
+    Click(2, kWipeX, kWipeY, 12);  // held for 12 frames
+    Run(18);
+    EXPECT_EQ(names.size(), 2u) << "one wipe, one new title";
+    EXPECT_EQ(canBut[10], 1);
+    for (int k = 0; k <= 250; ++k) EXPECT_EQ(Cell(k, k), 0);
+    EXPECT_EQ(LevelEdClock, NoTime);
+    EXPECT_EQ(LevelTook, NoTime);
+    EXPECT_EQ(DidComplete, 0);
+    EXPECT_EQ(LastLevel, PastEveryLevel);
+}
+
+TEST_F(CommandBarTest, ChoosingAPaletteTabEndsATextFieldEditButSettingsKeepsIt) {
+    struct Case {
+        float x;
+        int tab;
+        int stringEdit;
+    };
+    const Case cases[] = {{104, TabExtra, 0}, {244, TabDeath, 0}, {314, TabSettings, 3}, {69, TabBasic, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        int tab = -1, field = -1;
+        each = [&](int f) {
+            if (f == 1) StringEdit = 3;
+            if (f == 6) {
+                tab = ed.EditTab;
+                field = StringEdit;
+            }
+        };
+        Click(2, c.x, 950);
+        Run(7);
+        if (c.x == 69) {
+            EXPECT_EQ(tab, TabBasic) << "between two tabs nothing is chosen";
+            EXPECT_EQ(field, 3);
+        } else {
+            EXPECT_EQ(tab, c.tab);
+            EXPECT_EQ(field, c.stringEdit);
+        }
+    }
+    StringEdit = 0;
+}
+
+TEST_F(EditorTest, TheTitleScreensHookOpensTheEditor) {
+    hooks = Hooks{};
+    InstallEditorHooks();
+    ASSERT_TRUE(hooks.editor);
+    int mode = 0;
+    each = [&](int f) { mode = EditMode; };
+    Press(3, 27, 2);
+    h->onFrame = [&](int shown) {
+        each(shown);
+        return shown < 100;
+    };
+    EXPECT_EQ(hooks.editor(), 0);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(EditMode, 0);
+}
+
+}  // namespace
