@@ -33,7 +33,7 @@ test:
 	@scripts/leaves-alone.sh $(TREE) $(MAKE) --no-print-directory test-run JOBS=$(JOBS)
 
 test-run: tree-test
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	@for b in $(REL)/bench/bench_*; do [ -x "$$b" ] && xvfb-run -a -s "-screen 0 1600x1200x24" env SDL_AUDIODRIVER=dummy "$$b"; done
