@@ -33,7 +33,7 @@ void Crumb(const yer& p) {
 
 }  // namespace
 
-void CrumbleRule(const yer& p) {
+void CrumbleBelow(yer& p) {
     const int c = IsAt(p.x, p.y + 1);
     if (c < TileCrumbling || c > TileCrumbling3) return;
     SetMap(p.x, p.y + 1, c, IsAtT(p.x, p.y + 1) + 1);
