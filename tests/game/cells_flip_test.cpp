@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "levels/loader.h"
 #include "player_fixture.h"
 
 namespace {
@@ -149,6 +150,7 @@ TEST_F(FlipTest, TwoFlipsGiveBackTheWholeTorusAndThePlayersRow) {
 // 257 beyond the wrap. The player who falls toward the old top must land on it.
 TEST_F(FlipTest, AFlippedShortLevelHoldsThePlayerAtTheSeam) {
     UsePack("seam.lev", {{{"0000000", "0S00000", "2222222"}}});
+    MakePlayer();
     ASSERT_EQ(GetMap(GameFile, 1), 1);
     yer& p = *pla;
     ASSERT_EQ(p.y, 4);
