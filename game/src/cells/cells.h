@@ -53,7 +53,9 @@ void SpikesCell(yer& p, int code);  // codes 5..8 kill
 void CrushCell(yer& p, int code);   // a block or TNT in the player's cell kills
 void ArmMinesBeside(yer& p);        // mines in the four neighbours arm
 void LightTNTBelow(yer& p);         // TNT under an idle player is lit
-// shortcut.cpp: 1 while the developer's three-key shortcut is held.
+// shortcut.cpp: 1 while the developer's three-key shortcut is held:
+// pf::KEY_LCONTROL, pf::KEY_LSHIFT and pf::KEY_END, in the order asked.
+extern const int ShortcutKeys[3];
 int ShortcutHeld(const yer& p);
 // crumble.cpp: the platform under the player wears away.
 void CrumbleBelow(yer& p);
