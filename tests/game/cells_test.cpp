@@ -345,47 +345,41 @@ TEST_F(CellsTest, DoorsOpenTowardTheHeldDirection) {
 // The exit.
 
 // The exit ends the level once every must-collect sphere of this frame's count
-// is taken: `dead` 99, one music stop, one exit sound.
+// is taken (one taken in this very frame still counts), and not while the view
+// spins: `dead` 99, one music stop, one exit sound, the player left as it was.
 TEST_F(CellsTest, TheExitOpensOnlyWithNoMustCollectSphereLeft) {
-    Lay({"0", "2"});
-    SetMap(X(0), Y(0), TilePlayExit);
-    yer& p = Put(0, 0);
-    Settle();
-    MustLeft = 1;
-    Cells();
-    EXPECT_EQ(p.dead, 0);
-    EXPECT_EQ(musicStops, 0);
-    MustLeft = 0;
-    Cells();
-    EXPECT_EQ(p.dead, DeadExit);
-    EXPECT_EQ(musicStops, 1);
-    EXPECT_EQ(Sounds(20).size(), 1u);
-    EXPECT_EQ(p.x, X(0));
-    EXPECT_EQ(p.anim, AnimIdle);
-}
-
-// A sphere taken in the frame still counts as left for that frame's exit test.
-TEST_F(CellsTest, TheLastMustCollectSphereOpensTheExitFromTheNextFrame) {
-    Lay({"$", "0", "2"});
-    SetMap(X(0), Y(1), TilePlayExit);
-    yer& p = Put(0, 1);
-    p.oy = -20;
-    Settle();
-    MustLeft = 1;
-    Cells();
-    EXPECT_EQ(At(0, 0), TileEmpty);
-    EXPECT_EQ(p.dead, 0);
-}
-
-// No exit test while the view spins after a flip.
-TEST_F(CellsTest, TheExitWaitsForTheSpin) {
-    Lay({"0", "2"});
-    SetMap(X(0), Y(0), TilePlayExit);
-    yer& p = Put(0, 0);
-    Settle();
-    spinrot = 45;
-    Cells();
-    EXPECT_EQ(p.dead, 0);
+    struct Case {
+        const char* name;
+        int mustLeft, spin;
+        bool sphereAbove;
+        int dead;
+    };
+    const Case cases[] = {
+        {"open", 0, 0, false, DeadExit},
+        {"a sphere left", 1, 0, false, 0},
+        {"the last sphere taken this frame", 1, 0, true, 0},
+        {"spinning", 0, 45, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lay({c.sphereAbove ? "$" : "0", "0", "2"});
+        SetMap(X(0), Y(1), TilePlayExit);
+        players.Clear();
+        h->ClearLog();
+        musicStops = 0;
+        yer& p = Put(0, 1);
+        p.oy = c.sphereAbove ? -20 : 0;
+        Settle();
+        MustLeft = c.mustLeft;
+        spinrot = c.spin;
+        Cells();
+        if (c.sphereAbove) EXPECT_EQ(At(0, 0), TileEmpty);
+        EXPECT_EQ(p.dead, c.dead);
+        EXPECT_EQ(musicStops, c.dead ? 1 : 0);
+        EXPECT_EQ(Sounds(20).size(), c.dead ? 1u : 0u);
+        EXPECT_EQ(p.x, X(0));
+        EXPECT_EQ(p.anim, AnimIdle);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -419,6 +413,20 @@ TEST_F(CellsTest, SpringsLaunchAnIdlePlayer) {
         if (c.sound) EXPECT_EQ(Sounds(c.sound).size(), 1u);
         EXPECT_EQ(Sounds(12).size() + Sounds(13).size(), c.sound ? 1u : 0u);
     }
+}
+
+// A walk ends at rest in the frame it reaches the next cell, so a spring there
+// launches the player in that same frame.
+TEST_F(CellsTest, WalkingOntoASpringLaunchesInTheFrameOfArrival) {
+    Lay({"0T0", "222"});
+    Put(0, 0);
+    Hold(kRight);
+    Run(8);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(frames[k].anim, AnimWalk) << k;
+    EXPECT_EQ(frames[7].x, X(1));
+    EXPECT_EQ(frames[7].anim, AnimBigSpring);
+    EXPECT_EQ(At(1, 0), TileBigSpringRecoil1);
+    EXPECT_EQ(SoundFrames(12), std::vector<int>{8});
 }
 
 // A zipline starts with the hold control, at rest, when the first cell of the
