@@ -604,8 +604,8 @@ TEST_F(CellsTest, EnteringATeleporterSendsThePlayerOn) {
     EXPECT_EQ(Sounds(28).size(), 1u);
 }
 
-// From a teleporter (ready or cooling) onto another nothing happens; a lone one
-// flashes and holds the player where it is.
+// From a teleporter onto another nothing happens, until the player steps off
+// and on again; a lone one flashes and holds the player where it is.
 TEST_F(CellsTest, TeleportersFireOnlyWhenSteppedIntoFromElsewhere) {
     Fresh({"0nn0n", "22222"});
     yer& p = Put(1, 0);
@@ -615,6 +615,14 @@ TEST_F(CellsTest, TeleportersFireOnlyWhenSteppedIntoFromElsewhere) {
     EXPECT_EQ(p.x, X(2));
     EXPECT_EQ(p.anim, AnimIdle);
     EXPECT_EQ(Sounds(28).size(), 0u);
+    // Off onto an ordinary cell and back on again: now it fires.
+    p.x = X(3);
+    Cells();
+    p.x = X(2);
+    Cells();
+    EXPECT_EQ(p.x, X(4));
+    EXPECT_EQ(p.anim, AnimTeleport);
+    EXPECT_EQ(Sounds(28).size(), 1u);
 
     Fresh({"0n0", "222"});
     yer& q = Put(0, 0);
