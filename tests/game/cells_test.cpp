@@ -404,18 +404,35 @@ TEST_F(CellsTest, SpringsLaunchAnIdlePlayer) {
     }
 }
 
-// A walk ends at rest in the frame it reaches the next cell, so a spring there
-// launches the player in that same frame.
-TEST_F(CellsTest, WalkingOntoASpringLaunchesInTheFrameOfArrival) {
-    Fresh({"0T0", "222"});
-    Put(0, 0);
-    Hold(kRight);
-    Run(8);
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(frames[k].anim, AnimWalk) << k;
-    EXPECT_EQ(frames[7].x, X(1));
-    EXPECT_EQ(frames[7].anim, AnimBigSpring);
-    EXPECT_EQ(At(1, 0), TileBigSpringRecoil1);
-    EXPECT_EQ(SoundFrames(12), std::vector<int>{8});
+// A walk ends at rest in the frame it reaches the next cell, so a spring or a
+// zipline there starts its ride in that same frame.
+TEST_F(CellsTest, WalkingOntoASpringOrZiplineStartsTheRideInTheFrameOfArrival) {
+    struct Case {
+        char tile;
+        bool hold;
+        int anim, cell, sound;
+    };
+    const Case cases[] = {
+        {'T', false, AnimBigSpring, TileBigSpringRecoil1, 12},
+        {'t', false, AnimSmallSpring, TileSmallSpringRecoil2, 13},
+        {'\\', true, AnimZipline, TileZiplineRight, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        Fresh({std::string("0") + c.tile + "0", "220", "222"});
+        frames.clear();
+        const int from = h->Frames();
+        Put(0, 0);
+        if (c.hold) Hold(kHold);
+        Press({kRight}, 8);
+        Release(kHold);
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(frames[k].anim, AnimWalk) << k;
+        EXPECT_EQ(frames[7].x, X(1));
+        EXPECT_EQ(frames[7].anim, c.anim);
+        EXPECT_EQ(At(1, 0), c.cell);
+        if (c.sound) EXPECT_EQ(SoundFrames(c.sound, from), std::vector<int>{8});
+        pf::Flip(0);
+    }
 }
 
 // A zipline starts with the hold control, at rest, when the first cell of the
