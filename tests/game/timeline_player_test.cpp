@@ -1,0 +1,244 @@
+// Ledgekid over whole games: walking, both jump styles with the jump lock and the
+// buffer, turns, falls, ladders, a travelator's carry, ice and a push in step with
+// the block.
+#include <gtest/gtest.h>
+
+#include "framework/sound.h"
+#include "levels/tiles.h"
+#include "timeline_fixture.h"
+
+namespace {
+
+using namespace timeline;
+
+// What the player record holds after a frame; -999 leaves a field unchecked.
+struct Pose {
+    int frame, x, y, ox, oy, anim, show, d;
+};
+constexpr int kAny = -999;
+
+void ExpectPoses(const tr::Result& r, const std::vector<Pose>& poses) {
+    for (const Pose& p : poses) {
+        const tr::Frame& f = At(r, p.frame);
+        EXPECT_EQ(f.x, p.x) << "frame " << p.frame;
+        EXPECT_EQ(f.y, p.y) << "frame " << p.frame;
+        EXPECT_EQ(f.ox, p.ox) << "frame " << p.frame;
+        EXPECT_EQ(f.oy, p.oy) << "frame " << p.frame;
+        EXPECT_EQ(f.anim, p.anim) << "frame " << p.frame;
+        if (p.show != kAny) EXPECT_EQ(f.show, p.show) << "frame " << p.frame;
+        if (p.d != kAny) EXPECT_EQ(f.d, p.d) << "frame " << p.frame;
+    }
+}
+
+// Open floor: the player starts at map (4, 5) on the floor row 6.
+const std::vector<std::string> kField = {
+    "000000000000",
+    "000000000000",
+    "0S0000000000",
+    "222222222222",
+};
+
+// Two-button style. A jump key held since the start never jumps: the lock only
+// opens once both jump keys are up in a frame with control (91). A walk takes 8
+// frames with a footstep at offsets 8 and 40. A press acts in the next frame:
+// stage 1 rises 9 frames into (x + 1, y - 1), stages 2 and 3 take 8 frames a
+// cell, then the fall takes 4. Jump left while facing right jumps left at once.
+// A turn takes 5 frames and flips the facing in the last. A press 6 frames
+// before the end of a walk still jumps in the first frame after it; one 7
+// frames before has lapsed.
+TEST(PlayerTimeline, TwoButtonStyleWalksJumpsAndTurns) {
+    tr::Options o = Level(kField,
+                          "90 jumpright\n2 -\n8 right\n1 -\n1 jumpright\n30 -\n1 jumpleft\n30 -\n"
+                          "5 right\n1 -\n2 right\n1 right+jumpright\n5 right\n30 -\n"
+                          "1 right\n1 right+jumpright\n6 right\n10 -\n",
+                          225);
+    o.style = 0;
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 225u);
+    for (int k = 1; k <= 92; ++k) ASSERT_EQ(At(r, k).anim, 0) << k;
+    ExpectPoses(r, {
+        {92, 4, 5, 0, 0, 0, 0, 1},
+        // walk right
+        {93, 4, 5, 8, 0, 1, 1, 1},
+        {97, 4, 5, 40, 0, 1, 5, 1},
+        {100, 5, 5, 0, 0, 0, 8, 1},
+        {101, 5, 5, 0, 0, 0, 0, 1},
+        // jump right pressed in 102
+        {102, 5, 5, 0, 0, 0, 0, 1},
+        {103, 5, 5, 0, -6, 6, 96, 1},
+        {106, 5, 5, 0, -24, 6, 99, 1},
+        {107, 5, 5, 8, -33, 6, 100, 1},
+        {110, 5, 5, 32, -60, 6, 103, 1},
+        {111, 6, 4, 0, 0, 7, 104, 1},
+        {112, 6, 4, 8, 0, 7, 105, 1},
+        {119, 7, 4, 0, 0, 8, 112, 1},
+        {127, 8, 4, 0, 0, 0, 120, 1},
+        {128, 8, 4, 0, 16, 5, 10, 1},
+        {131, 8, 5, 0, 0, 0, kAny, 1},
+        {132, 8, 5, 0, 0, 0, 0, 1},
+        // jump left pressed in 133 while facing right
+        {134, 8, 5, 0, -6, 6, 96, -1},
+        {138, 8, 5, -8, -33, 6, 100, -1},
+        {142, 7, 4, 0, 0, 7, 104, -1},
+        {150, 6, 4, 0, 0, 8, 112, -1},
+        {158, 5, 4, 0, 0, 0, 120, -1},
+        {159, 5, 4, 0, 16, 5, kAny, -1},
+        {162, 5, 5, 0, 0, 0, kAny, -1},
+        // turn right: 5 frames
+        {164, 5, 5, 0, 0, 2, 65, -1},
+        {167, 5, 5, 0, 0, 2, 68, -1},
+        {168, 5, 5, 0, 0, 0, 0, 1},
+        // walk with a press 6 frames before its end: jump in 178
+        {177, 6, 5, 0, 0, 0, kAny, 1},
+        {178, 6, 5, 0, -6, 6, 96, 1},
+        {186, 7, 4, 0, 0, 7, kAny, 1},
+        {202, 9, 4, 0, 0, 0, kAny, 1},
+        {206, 9, 5, 0, 0, 0, kAny, 1},
+        // walk with a press 7 frames before its end: no jump
+        {215, 10, 5, 0, 0, 0, kAny, 1},
+        {216, 10, 5, 0, 0, 0, 0, 1},
+        {225, 10, 5, 0, 0, 0, 0, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxJump), (std::vector<int>{103, 134, 178}));
+    EXPECT_EQ(FramesWith(r, hv::SfxStep), (std::vector<int>{93, 97, 170, 174, 208, 212}));
+    const tr::Sound* step = SoundIn(r, 93, hv::SfxStep);
+    ASSERT_NE(step, nullptr);
+    EXPECT_FLOAT_EQ(step->volume, 0.8f);
+    EXPECT_GE(step->rate, 0.9f);
+    EXPECT_LE(step->rate, 1.1f);
+    const tr::Sound* jump = SoundIn(r, 103, hv::SfxJump);
+    ASSERT_NE(jump, nullptr);
+    EXPECT_FLOAT_EQ(jump->volume, 1);
+    EXPECT_FLOAT_EQ(jump->rate, 1);
+}
+
+// One-button style: either jump key jumps the way the player faces (jump left
+// while facing right jumps right), and a turn takes 12 frames.
+TEST(PlayerTimeline, OneButtonStyleJumpsTheWayThePlayerFaces) {
+    tr::Options o = Level(kField, "87 -\n1 jumpleft\n29 -\n12 left\n1 -\n1 jumpright\n30 -\n", 161);
+    o.style = 1;
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 161u);
+    ExpectPoses(r, {
+        {88, 4, 5, 0, 0, 0, 0, 1},
+        {89, 4, 5, 0, -6, 6, 96, 1},
+        {97, 5, 4, 0, 0, 7, 104, 1},
+        {105, 6, 4, 0, 0, 8, 112, 1},
+        {113, 7, 4, 0, 0, 0, 120, 1},
+        {114, 7, 4, 0, 16, 5, 10, 1},
+        {117, 7, 5, 0, 0, 0, kAny, 1},
+        // turn left: 12 frames
+        {118, 7, 5, 0, 0, 2, 65, 1},
+        {128, 7, 5, 0, 0, 2, 75, 1},
+        {129, 7, 5, 0, 0, 0, 0, -1},
+        // jump right pressed while facing left: a jump to the left
+        {132, 7, 5, 0, -6, 6, 96, -1},
+        {140, 6, 4, 0, 0, 7, kAny, -1},
+        {148, 5, 4, 0, 0, 8, kAny, -1},
+        {156, 4, 4, 0, 0, 0, kAny, -1},
+        {160, 4, 5, 0, 0, 0, kAny, -1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxJump), (std::vector<int>{89, 132}));
+}
+
+// A ladder at map column 5 (rows 4 to 6) with its top at row 3: up three cells
+// (8 frames each, a climbing sound at the start of each), down one and up again,
+// then a walk off the top into the air and a fall of three cells, 4 frames each.
+TEST(PlayerTimeline, ClimbsALadderAndFallsOffItsTop) {
+    const tr::Result r = tr::Run(Level({"00000000",
+                                        "00300000",
+                                        "00300000",
+                                        "0S300000",
+                                        "22222222"},
+                                       "86 -\n8 right\n24 up\n8 down\n8 up\n8 right\n20 -\n", 162));
+    ASSERT_EQ(r.frames.size(), 162u);
+    ExpectPoses(r, {
+        {94, 5, 6, 0, 0, 0, 8, 1},
+        {95, 5, 6, 0, -8, 3, 10, 1},
+        {101, 5, 6, 0, -56, 3, 16, 1},
+        {102, 5, 5, 0, 0, 0, 17, 1},
+        {103, 5, 5, 0, -8, 3, 10, 1},
+        {110, 5, 4, 0, 0, 0, kAny, 1},
+        {118, 5, 3, 0, 0, 0, kAny, 1},
+        {119, 5, 3, 0, 8, 4, kAny, 1},
+        {126, 5, 4, 0, 0, 0, kAny, 1},
+        {127, 5, 4, 0, -8, 3, kAny, 1},
+        {134, 5, 3, 0, 0, 0, kAny, 1},
+        {135, 5, 3, 8, 0, 1, kAny, 1},
+        {142, 6, 3, 0, 0, 0, kAny, 1},
+        {143, 6, 3, 0, 16, 5, kAny, 1},
+        {146, 6, 4, 0, 0, 0, kAny, 1},
+        {150, 6, 5, 0, 0, 0, kAny, 1},
+        {154, 6, 6, 0, 0, 0, kAny, 1},
+        {155, 6, 6, 0, 0, 0, 0, 1},
+        {162, 6, 6, 0, 0, 0, 0, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxClimb), (std::vector<int>{95, 103, 111, 119, 127}));
+    const tr::Sound* climb = SoundIn(r, 119, hv::SfxClimb);
+    ASSERT_NE(climb, nullptr);
+    EXPECT_FLOAT_EQ(climb->volume, 0.9f);
+    EXPECT_EQ(FramesWith(r, hv::SfxStep), (std::vector<int>{87, 91, 135, 139}));
+}
+
+// Rightward travelators under map cells 6 to 8 of row 4, ice under 10 to 12, a
+// Movable Block at (14, 4). The player walks onto the belt and is carried,
+// standing, 8 pixels a frame to its end (no footsteps); steps onto the ice and
+// slides on without a key to the first cell past it (an ice footstep twice a
+// cell); then pushes the block with hold: player and block move 4 pixels a
+// frame and change cell together in frame 176, with the strain sound at the
+// player's offsets 8 and 40 and three dust specks a frame, each living 27 frames.
+TEST(PlayerTimeline, CarriedByABeltSlidesOnIceAndPushesABlockInStep) {
+    tr::Options o = Level({"0000000000000000",
+                           "0S000000000b0000",
+                           "222]]]2iii222222"},
+                          "86 -\n16 right\n25 -\n8 right\n25 -\n16 right+hold\n29 -\n", 205);
+    o.watch = {{14, 4}, {15, 4}};
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 205u);
+    ExpectPoses(r, {
+        {102, 6, 4, 0, 0, 0, 8, 1},
+        // the belt
+        {103, 6, 4, 8, 0, 1, 0, 1},
+        {109, 6, 4, 56, 0, 1, 0, 1},
+        {110, 7, 4, 0, 0, 0, 0, 1},
+        {111, 7, 4, 8, 0, 1, 0, 1},
+        {126, 9, 4, 0, 0, 0, 0, 1},
+        {127, 9, 4, 0, 0, 0, 0, 1},
+        // onto the ice, then sliding
+        {135, 10, 4, 0, 0, 0, kAny, 1},
+        {136, 10, 4, 8, 0, 1, 146, 1},
+        {143, 11, 4, 0, 0, 0, 146, 1},
+        {159, 13, 4, 0, 0, 0, kAny, 1},
+        {160, 13, 4, 0, 0, 0, 0, 1},
+        // the push
+        {161, 13, 4, 4, 0, 9, 40, 1},
+        {162, 13, 4, 8, 0, 9, 41, 1},
+        {175, 13, 4, 60, 0, 9, kAny, 1},
+        {176, 14, 4, 0, 0, 0, kAny, 1},
+        {205, 14, 4, 0, 0, 0, 0, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxStep), (std::vector<int>{87, 91, 95, 99, 128, 132}));
+    EXPECT_EQ(FramesWith(r, hv::SfxIceStep), (std::vector<int>{136, 140, 144, 148, 152, 156}));
+    EXPECT_EQ(FramesWith(r, hv::SfxPush), (std::vector<int>{162, 170}));
+    const tr::Sound* push = SoundIn(r, 170, hv::SfxPush);
+    ASSERT_NE(push, nullptr);
+    EXPECT_FLOAT_EQ(push->volume, 0.5f);
+
+    // The block keeps pace: in its cell until the frame the player changes cell.
+    for (int k = 160; k <= 175; ++k) {
+        EXPECT_EQ(CellAt(r, k, 0).first, hv::TileMovableBlock) << k;
+        EXPECT_EQ(CellAt(r, k, 1).first, 0) << k;
+    }
+    for (int k = 176; k <= 205; ++k) {
+        EXPECT_EQ(CellAt(r, k, 0).first, 0) << k;
+        EXPECT_EQ(CellAt(r, k, 1).first, hv::TileMovableBlock) << k;
+    }
+
+    // Dust: the ice's four specks of frames 152 and 156 and the push's three a
+    // frame (161 to 176) are alive in frame 176; the last push dust goes in 202.
+    EXPECT_EQ(At(r, 176).particles, 8 + 48);
+    EXPECT_EQ(At(r, 201).particles, 3);
+    EXPECT_EQ(At(r, 202).particles, 0);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+// The tile logic over a whole game: blocks falling, carried by a travelator and
+// holding a plunger down, the plunger's timer running out once the block has
+// moved on, the door state it drives (a block on a Solid Block drops through
+// while the door is open), and throwers firing on their beat.
+#include <gtest/gtest.h>
+
+#include "framework/sound.h"
+#include "levels/tiles.h"
+#include "timeline_fixture.h"
+
+namespace {
+
+using namespace timeline;
+
+// File rows; map cells below are the file cells shifted by (3, 3).
+//   a Movable Block at (6, 3) over three empty cells;
+//   a Movable Block at (4, 5) resting on a Solid Block at (4, 6);
+//   a Movable Block at (9, 5) on a row of rightward travelators (9..12, 6),
+//     with a Short Plunger at (10, 5) and a wall at (13, 5);
+//   Dart Throwers, Right at (14, 3) and (15, 3) facing a wall at (16, 3);
+//   the player at (17, 6), standing still all game.
+const std::vector<std::string> kMachines = {
+    "000b0000000}}200",
+    "0000000000000000",
+    "0b0000bP00200000",
+    "0D0000]]]]2000S0",
+    "2222222222222222",
+};
+
+enum Watch : size_t { kFall0, kFall1, kFall2, kFall3, kOnDoor, kDoor, kBelt0, kPlunger, kBelt2, kBelt3 };
+
+TEST(TileTimeline, BlocksPlungerDoorsAndThrowersOverAGame) {
+    tr::Options o = Level(kMachines, "", 390);
+    o.watch = {{6, 3}, {6, 4}, {6, 5}, {6, 6}, {4, 5}, {4, 6}, {9, 5}, {10, 5}, {11, 5}, {12, 5}};
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 390u);
+    EXPECT_EQ(FirstDeath(r), 0);
+
+    // Map codes (and the plunger's timer) in the given frames.
+    struct Row {
+        int frame;
+        size_t cell;
+        int code, timer;
+    } rows[] = {
+        // Nothing moves while the tiles drop in. From frame 87 the loose block
+        // falls 16 pixels a frame and changes cell every 3 frames: 90, 93, 96.
+        {86, kFall0, hv::TileMovableBlock, 0},
+        {89, kFall0, hv::TileMovableBlock, 0},
+        {90, kFall0, 0, 0},
+        {90, kFall1, hv::TileMovableBlock, 0},
+        {92, kFall1, hv::TileMovableBlock, 0},
+        {93, kFall2, hv::TileMovableBlock, 0},
+        {95, kFall2, hv::TileMovableBlock, 0},
+        {96, kFall2, 0, 0},
+        {96, kFall3, hv::TileMovableBlock, 0},
+        {390, kFall3, hv::TileMovableBlock, 0},
+        // The belt block starts in frame 87 at 4 pixels a frame: in the plunger's
+        // cell in frame 102, which holds the plunger in its first pressed stage
+        // (timer 45 renewed every pass); on in frame 117, leaving the plunger
+        // pressed; in the last belt cell in frame 132, where the wall stops it.
+        {101, kBelt0, hv::TileMovableBlock, 0},
+        {101, kPlunger, hv::TileShortPlunger, 0},
+        {102, kBelt0, 0, 0},
+        {102, kPlunger, hv::TileMovableBlock, 45},
+        {116, kPlunger, hv::TileMovableBlock, 45},
+        {117, kPlunger, hv::TileShortPlunger3, 45},
+        {117, kBelt2, hv::TileMovableBlock, 0},
+        {131, kBelt2, hv::TileMovableBlock, 0},
+        {132, kBelt2, 0, 0},
+        {132, kBelt3, hv::TileMovableBlock, 0},
+        {390, kBelt3, hv::TileMovableBlock, 0},
+        // The released plunger runs down: 45 frames in stage 40, then 50 in 39
+        // and 50 in 38, back to 37 in frame 262, whose timer then runs out.
+        {118, kPlunger, hv::TileShortPlunger3, 44},
+        {161, kPlunger, hv::TileShortPlunger3, 1},
+        {162, kPlunger, hv::TileShortPlunger2, 50},
+        {211, kPlunger, hv::TileShortPlunger2, 1},
+        {212, kPlunger, hv::TileShortPlunger1, 50},
+        {261, kPlunger, hv::TileShortPlunger1, 1},
+        {262, kPlunger, hv::TileShortPlunger, 50},
+        {312, kPlunger, hv::TileShortPlunger, 0},
+        // The plunger first flips the door state in frame 103; the next frame's
+        // draw pass shows it, and the block resting on the Solid Block (no longer
+        // solid) starts falling in frame 104 and is in the door's cell by 107.
+        {106, kOnDoor, hv::TileMovableBlock, 0},
+        {106, kDoor, hv::TileSolidBlock, 0},
+        {107, kOnDoor, 0, 0},
+        {107, kDoor, hv::TileMovableBlock, 0},
+        {390, kDoor, hv::TileMovableBlock, 0},
+    };
+    for (const Row& w : rows) {
+        const auto got = CellAt(r, w.frame, w.cell);
+        EXPECT_EQ(got.first, w.code) << "frame " << w.frame << " cell " << w.cell;
+        EXPECT_EQ(got.second, w.timer) << "frame " << w.frame << " cell " << w.cell;
+    }
+
+    // One landing sound per frame in which a block landed.
+    EXPECT_EQ(FramesWith(r, hv::SfxBlockLand), (std::vector<int>{96, 107}));
+    for (int k : {96, 107}) {
+        const tr::Sound* s = SoundIn(r, k, hv::SfxBlockLand);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->volume, 1);
+        EXPECT_FLOAT_EQ(s->rate, 1);
+    }
+    // The door sound when the state shown changes: open from the flip of frame
+    // 103 on, closed again after the last pressed pass (262), heard a frame later.
+    EXPECT_EQ(FramesWith(r, hv::SfxDoors), (std::vector<int>{104, 264}));
+    // The ticks of the last pressed stage, at its timer's 45, 30 and 15.
+    EXPECT_EQ(FramesWith(r, hv::SfxClick), (std::vector<int>{217, 232, 247}));
+    for (int k : {217, 232, 247}) {
+        const tr::Sound* s = SoundIn(r, k, hv::SfxClick);
+        ASSERT_NE(s, nullptr);
+        EXPECT_FLOAT_EQ(s->rate, 1);
+        EXPECT_FLOAT_EQ(s->volume, 1);
+    }
+
+    // Throwers fire when 4x + 32y + level clock is a multiple of 180: the right
+    // one (15, 3) in frames 204 and 384, the one a column left 4 frames later.
+    // Each dart starts in a solid cell and bursts in its first update.
+    EXPECT_EQ(FramesWith(r, hv::SfxDartShot), (std::vector<int>{204, 208, 384, 388}));
+    EXPECT_EQ(FramesWith(r, hv::SfxDartHit), (std::vector<int>{204, 208, 384, 388}));
+    struct Volume {
+        int frame, id;
+        float volume;
+    } volumes[] = {
+        {204, hv::SfxDartShot, 243.0f / 256},  // thrower dx -2, dy -3
+        {204, hv::SfxDartHit, 246.0f / 256},   // dart dx -1, dy -3
+        {208, hv::SfxDartShot, 238.0f / 256},  // thrower dx -3, dy -3
+        {208, hv::SfxDartHit, 243.0f / 256},   // dart dx -2, dy -3
+    };
+    for (const Volume& v : volumes) {
+        const tr::Sound* s = SoundIn(r, v.frame, v.id);
+        ASSERT_NE(s, nullptr) << v.frame;
+        EXPECT_FLOAT_EQ(s->volume, v.volume) << v.frame << " " << v.id;
+        EXPECT_FLOAT_EQ(s->pan, -0.5f) << v.frame << " " << v.id;
+    }
+    // Eight crumbs a burst, each living 67 frames; the darts are gone at once.
+    const int particles[][2] = {{203, 0}, {204, 8}, {207, 8}, {208, 16}, {269, 16},
+                                {270, 8}, {273, 8}, {274, 0}, {383, 0}, {388, 16}};
+    for (const auto& p : particles) EXPECT_EQ(At(r, p[0]).particles, p[1]) << "frame " << p[0];
+    for (const tr::Frame& f : r.frames) EXPECT_EQ(f.movers, 0) << f.frame;
+}
+
+}  // namespace
