@@ -241,4 +241,54 @@ TEST(PlayerTimeline, CarriedByABeltSlidesOnIceAndPushesABlockInStep) {
     EXPECT_EQ(At(r, 202).particles, 0);
 }
 
+// A Movable Block at map (4, 4) left of the player (5, 4); rightward
+// travelators under cells 6 to 8. Right with hold pulls the block: both move 4
+// pixels a frame and change cell together in frame 102, where the player turns
+// to face the block. The belt then carries the player 8 pixels a frame; holding
+// left against it with the block right behind leaves the player where it is;
+// one cell on, with the cell behind free, holding left walks the player back to
+// the start of its cell at 2 pixels a frame, where it stays while left is held.
+TEST(PlayerTimeline, PullsABlockThenHoldsAgainstABelt) {
+    tr::Options o = Level({"000000000",
+                           "0bS000000",
+                           "222]]]222"},
+                          "86 -\n16 right+hold\n4 -\n8 left\n6 -\n10 left\n20 -\n", 150);
+    o.watch = {{4, 4}, {5, 4}};
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 150u);
+    ExpectPoses(r, {
+        // the pull
+        {87, 5, 4, 4, 0, 10, 32, 1},
+        {101, 5, 4, 60, 0, 10, kAny, 1},
+        {102, 6, 4, 0, 0, 0, 40, -1},
+        // carried; left held with the block behind: no motion
+        {103, 6, 4, 8, 0, 1, 0, 1},
+        {106, 6, 4, 32, 0, 1, 0, 1},
+        {107, 6, 4, 32, 0, 1, kAny, 1},
+        {114, 6, 4, 32, 0, 1, kAny, 1},
+        {115, 6, 4, 40, 0, 1, 0, 1},
+        {118, 7, 4, 0, 0, 0, 0, 1},
+        {120, 7, 4, 16, 0, 1, 0, 1},
+        // left held with the cell behind free: back to the start of the cell
+        {121, 7, 4, 14, 0, 1, kAny, 1},
+        {126, 7, 4, 4, 0, 1, kAny, 1},
+        {127, 7, 4, 0, 0, 0, kAny, 1},
+        {130, 7, 4, 0, 0, 0, kAny, 1},
+        // released: carried to the end of the belt
+        {131, 7, 4, 8, 0, 1, 0, 1},
+        {138, 8, 4, 0, 0, 0, 0, 1},
+        {146, 9, 4, 0, 0, 0, 0, 1},
+        {150, 9, 4, 0, 0, 0, 0, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxPush), (std::vector<int>{88, 96}));
+    for (int k = 86; k <= 101; ++k) {
+        EXPECT_EQ(CellAt(r, k, 0).first, hv::TileMovableBlock) << k;
+        EXPECT_EQ(CellAt(r, k, 1).first, 0) << k;
+    }
+    for (int k : {102, 150}) {
+        EXPECT_EQ(CellAt(r, k, 0).first, 0) << k;
+        EXPECT_EQ(CellAt(r, k, 1).first, hv::TileMovableBlock) << k;
+    }
+}
+
 }  // namespace

@@ -142,3 +142,105 @@ TEST(TileTimeline, BlocksPlungerDoorsAndThrowersOverAGame) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace timeline;
+
+// Map cells (file cells shifted by (3, 3)):
+//   Movable Blocks at (4, 5) and (6, 5) one cell above a Long Plunger (4, 6) and
+//   a Short Plunger (6, 6); a third at (8, 3) three cells above a Short Plunger
+//   (8, 6);
+//   a Movable Block at (18, 6) on a row of leftward travelators (11..18, 7);
+//   Fast Darts, Right at (20, 4) facing a wall;
+//   the player at (9, 6), who gives up with the restart key in frame 190.
+const std::vector<std::string> kPressAndFreeze = {
+    "00000b0000000000000",
+    "00000000000000000z2",
+    "0b0b000000000000000",
+    "0p0P0PS20000000b000",
+    "22222222[[[[[[[[222",
+};
+
+enum PressWatch : size_t { kLong, kShort, kShortLate, kAboveLate, kBeltA, kBeltB, kBeltStart };
+
+TEST(TileTimeline, PlungersHeldByBlocksFlipTheDoorsByParityAndDeathFreezesTheMap) {
+    tr::Options o = Level(kPressAndFreeze, "189 -\n1 restart\n140 -\n", 330);
+    o.watch = {{4, 6}, {6, 6}, {8, 6}, {8, 5}, {12, 6}, {11, 6}, {18, 6}};
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 330u);
+
+    struct Row {
+        int frame;
+        size_t cell;
+        int code, timer;
+    } rows[] = {
+        // The two near blocks land in their plungers in frame 90 and hold them in
+        // the first pressed stage, the timer renewed every pass (90 and 45); the
+        // far one lands in frame 96.
+        {89, kLong, hv::TileLongPlunger, 0},
+        {89, kShort, hv::TileShortPlunger, 0},
+        {90, kLong, hv::TileMovableBlock, 90},
+        {90, kShort, hv::TileMovableBlock, 45},
+        {95, kAboveLate, hv::TileMovableBlock, 0},
+        {95, kShortLate, hv::TileShortPlunger, 0},
+        {96, kAboveLate, 0, 0},
+        {96, kShortLate, hv::TileMovableBlock, 45},
+        {189, kLong, hv::TileMovableBlock, 90},
+        // The belt block leaves its cell after 15 frames and every 16 after
+        // (the new cell was visited already in that pass): cells 17, 16, ...,
+        // 12 in frames 102, 118, ..., 182. Once the player is dead (from the pass
+        // of frame 191) it stands still in mid-move, short of cell 11.
+        {101, kBeltStart, hv::TileMovableBlock, 0},
+        {102, kBeltStart, 0, 0},
+        {181, kBeltA, 0, 0},
+        {182, kBeltA, hv::TileMovableBlock, 0},
+        {250, kBeltA, hv::TileMovableBlock, 0},
+        {250, kBeltB, 0, 0},
+        {308, kBeltA, hv::TileMovableBlock, 0},
+        {308, kBeltB, 0, 0},
+        {250, kLong, hv::TileMovableBlock, 90},
+        {250, kShortLate, hv::TileMovableBlock, 45},
+        // 119 frames after the restart the level loads again.
+        {309, kBeltA, 0, 0},
+        {309, kBeltStart, hv::TileMovableBlock, 0},
+        {309, kLong, hv::TileLongPlunger, 0},
+        {309, kShortLate, hv::TileShortPlunger, 0},
+    };
+    for (const Row& w : rows) {
+        const auto got = CellAt(r, w.frame, w.cell);
+        EXPECT_EQ(got.first, w.code) << "frame " << w.frame << " cell " << w.cell;
+        EXPECT_EQ(got.second, w.timer) << "frame " << w.frame << " cell " << w.cell;
+    }
+
+    EXPECT_EQ(FramesWith(r, hv::SfxBlockLand), (std::vector<int>{90, 96}));
+    // Two held plungers flip the door state twice a pass: no change. The third,
+    // held from the pass of frame 97 on, opens the doors: heard in frame 98.
+    EXPECT_EQ(FramesWith(r, hv::SfxDoors, 1, 308), std::vector<int>{98});
+
+    // The restart key: dead 1 and the death sound in its frame; the reload 119
+    // frames later costs a life.
+    EXPECT_EQ(FirstDeath(r), 190);
+    EXPECT_EQ(At(r, 190).dead, 1);
+    EXPECT_EQ(FramesWith(r, hv::SfxDeath), std::vector<int>{190});
+    EXPECT_EQ(At(r, 308).dead, 1);
+    EXPECT_EQ(At(r, 308).lives, 3);
+    EXPECT_EQ(At(r, 309).dead, 0);
+    EXPECT_EQ(At(r, 309).lives, 2);
+
+    // The fast thrower's beat (every 90 frames at 4x + 32y + clock = 0 mod 90)
+    // comes in frames 152 and 242; the second falls while the player is dead and
+    // stays silent, and after the reload the tile logic waits for the drop-in.
+    EXPECT_EQ(FramesWith(r, hv::SfxDartShot), std::vector<int>{152});
+    EXPECT_EQ(FramesWith(r, hv::SfxDartHit), std::vector<int>{152});
+    const tr::Sound* shot = SoundIn(r, 152, hv::SfxDartShot);
+    ASSERT_NE(shot, nullptr);
+    EXPECT_FLOAT_EQ(shot->volume, 131.0f / 256);  // dx 11, dy -2
+    EXPECT_FLOAT_EQ(shot->pan, 0.5f);
+    const tr::Sound* hit = SoundIn(r, 152, hv::SfxDartHit);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_FLOAT_EQ(hit->volume, 108.0f / 256);  // the dart in the wall: dx 12, dy -2
+    EXPECT_FLOAT_EQ(hit->pan, 0.5f);
+}
+
+}  // namespace
