@@ -291,4 +291,30 @@ TEST(PlayerTimeline, PullsABlockThenHoldsAgainstABelt) {
     }
 }
 
+// Jumps that end early: the first arrives after stage 1 above a step (floor
+// below: it stands there); the second finds a wall ahead after stage 2, stops in
+// mid-air and falls two cells.
+TEST(PlayerTimeline, JumpsEndEarlyOnFloorAndBeforeAWall) {
+    const tr::Result r = tr::Run(Level({"000002",
+                                        "000000",
+                                        "0S2000",
+                                        "222222"},
+                                       "87 -\n1 jumpright\n10 -\n1 jumpright\n31 -\n", 130));
+    ASSERT_EQ(r.frames.size(), 130u);
+    ExpectPoses(r, {
+        {89, 4, 5, 0, -6, 6, 96, 1},
+        {96, 4, 5, 32, -60, 6, 103, 1},
+        {97, 5, 4, 0, 0, 0, 104, 1},
+        {98, 5, 4, 0, 0, 0, 0, 1},
+        {100, 5, 4, 0, -6, 6, 96, 1},
+        {108, 6, 3, 0, 0, 7, 104, 1},
+        {116, 7, 3, 0, 0, 0, 112, 1},
+        {117, 7, 3, 0, 16, 5, kAny, 1},
+        {120, 7, 4, 0, 0, 0, kAny, 1},
+        {124, 7, 5, 0, 0, 0, kAny, 1},
+        {130, 7, 5, 0, 0, 0, 0, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxJump), (std::vector<int>{89, 100}));
+}
+
 }  // namespace

@@ -244,3 +244,53 @@ TEST(TileTimeline, PlungersHeldByBlocksFlipTheDoorsByParityAndDeathFreezesTheMap
 }
 
 }  // namespace
+
+namespace {
+
+using namespace timeline;
+
+// A ledge of three cells (map 4..6, row 5) over a floor two rows lower, with a
+// Movable Block at each end of it and the player (5, 4) between them. The
+// player pushes the right block off the ledge (frames 87 to 102), turns, walks
+// back and pushes the left one off (116 to 131). A block handed to the next
+// column is visited again in the same pass and starts falling at once; one
+// handed to the previous column waits for the next pass. Either then falls a
+// cell every 3 frames and lands with one landing sound.
+TEST(TileTimeline, BlocksPushedOffALedgeFallAtOnceRightwardAndAFrameLaterLeftward) {
+    tr::Options o = Level({"000000",
+                           "0bSb00",
+                           "022200",
+                           "000000",
+                           "222222"},
+                          "86 -\n16 right+hold\n13 left\n16 left+hold\n20 -\n", 151);
+    o.watch = {{6, 4}, {7, 4}, {7, 5}, {7, 6}, {4, 4}, {3, 4}, {3, 5}, {3, 6}};
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 151u);
+    EXPECT_EQ(FirstDeath(r), 0);
+
+    // Where each block is: the first watched cell of its path that holds it.
+    const auto where = [&](int k, size_t from, size_t to) {
+        int found = -1;
+        for (size_t i = from; i <= to; ++i)
+            if (CellAt(r, k, i).first == hv::TileMovableBlock) found = found < 0 ? static_cast<int>(i - from) : 99;
+        return found;
+    };
+    const int right[][2] = {{101, 0}, {102, 1}, {104, 1}, {105, 2}, {107, 2}, {108, 3}, {151, 3}};
+    for (const auto& w : right) EXPECT_EQ(where(w[0], 0, 3), w[1]) << "right block, frame " << w[0];
+    const int left[][2] = {{130, 0}, {131, 1}, {134, 1}, {135, 2}, {137, 2}, {138, 3}, {151, 3}};
+    for (const auto& w : left) EXPECT_EQ(where(w[0], 4, 7), w[1]) << "left block, frame " << w[0];
+    EXPECT_EQ(FramesWith(r, hv::SfxBlockLand), (std::vector<int>{108, 138}));
+
+    // The player keeps pace with each block and ends a cell further along.
+    const int poses[][4] = {{101, 5, 60, 1}, {102, 6, 0, 1}, {107, 6, 0, -1}, {115, 5, 0, -1},
+                            {116, 5, -4, -1}, {130, 5, -60, -1}, {131, 4, 0, -1}, {151, 4, 0, -1}};
+    for (const auto& p : poses) {
+        EXPECT_EQ(At(r, p[0]).x, p[1]) << p[0];
+        EXPECT_EQ(At(r, p[0]).ox, p[2]) << p[0];
+        EXPECT_EQ(At(r, p[0]).d, p[3]) << p[0];
+        EXPECT_EQ(At(r, p[0]).y, 4) << p[0];
+    }
+    EXPECT_EQ(FramesWith(r, hv::SfxPush), (std::vector<int>{88, 96, 117, 125}));
+}
+
+}  // namespace
