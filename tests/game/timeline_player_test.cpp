@@ -317,4 +317,41 @@ TEST(PlayerTimeline, JumpsEndEarlyOnFloorAndBeforeAWall) {
     EXPECT_EQ(FramesWith(r, hv::SfxJump), (std::vector<int>{89, 100}));
 }
 
+// Vines (grips) at map (5..8, 4) beside the top of a ladder (4, 5..6). The
+// player climbs to the top, steps onto the vines with hold and moves along them
+// hanging (grip steps at offsets 8 and 40, frames 138 to 145), turns while
+// hanging (5 frames, shown 85 on, ending in the hanging frame 138), hangs still,
+// and drops when hold is let go.
+TEST(PlayerTimeline, HangsFromVinesMovesAndTurnsThereAndDropsOnRelease) {
+    const tr::Result r = tr::Run(Level({"0000000",
+                                        "0055550",
+                                        "0300000",
+                                        "S300000",
+                                        "2222222"},
+                                       "86 -\n8 right\n16 up\n16 right+hold\n5 left+hold\n5 hold\n15 -\n", 151));
+    ASSERT_EQ(r.frames.size(), 151u);
+    ExpectPoses(r, {
+        {94, 4, 6, 0, 0, 0, 8, 1},
+        {110, 4, 4, 0, 0, 0, kAny, 1},
+        {118, 5, 4, 0, 0, 0, kAny, 1},
+        {119, 5, 4, 8, 0, 1, 138, 1},
+        {120, 5, 4, 16, 0, 1, 139, 1},
+        {126, 6, 4, 0, 0, 0, 145, 1},
+        {127, 6, 4, 0, 0, 2, 85, 1},
+        {130, 6, 4, 0, 0, 2, 88, 1},
+        {131, 6, 4, 0, 0, 0, 138, -1},
+        {136, 6, 4, 0, 0, 0, 138, -1},
+        {137, 6, 4, 0, 16, 5, kAny, -1},
+        {144, 6, 6, 0, 0, 0, kAny, -1},
+        {151, 6, 6, 0, 0, 0, 0, -1},
+    });
+    // Sound 7 is the drop-in's landing too: count from the first frame of play.
+    EXPECT_EQ(FramesWith(r, hv::SfxLand, kFirstPlay), (std::vector<int>{119, 123}));
+    const tr::Sound* grip = SoundIn(r, 123, hv::SfxLand);
+    ASSERT_NE(grip, nullptr);
+    EXPECT_FLOAT_EQ(grip->volume, 0.8f);
+    EXPECT_EQ(FramesWith(r, hv::SfxStep), (std::vector<int>{87, 91, 111, 115}));
+    EXPECT_EQ(FramesWith(r, hv::SfxClimb), (std::vector<int>{95, 103}));
+}
+
 }  // namespace
