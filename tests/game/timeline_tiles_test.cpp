@@ -12,6 +12,21 @@ namespace {
 
 using namespace timeline;
 
+// A watched cell's map code and timer after a frame.
+struct CellRow {
+    int frame;
+    size_t cell;
+    int code, timer;
+};
+
+void ExpectCells(const tr::Result& r, const std::vector<CellRow>& rows) {
+    for (const CellRow& w : rows) {
+        const auto got = CellAt(r, w.frame, w.cell);
+        EXPECT_EQ(got.first, w.code) << "frame " << w.frame << " cell " << w.cell;
+        EXPECT_EQ(got.second, w.timer) << "frame " << w.frame << " cell " << w.cell;
+    }
+}
+
 // File rows; map cells below are the file cells shifted by (3, 3).
 //   a Movable Block at (6, 3) over three empty cells;
 //   a Movable Block at (4, 5) resting on a Solid Block at (4, 6);
@@ -37,11 +52,7 @@ TEST(TileTimeline, BlocksPlungerDoorsAndThrowersOverAGame) {
     EXPECT_EQ(FirstDeath(r), 0);
 
     // Map codes (and the plunger's timer) in the given frames.
-    struct Row {
-        int frame;
-        size_t cell;
-        int code, timer;
-    } rows[] = {
+    ExpectCells(r, {
         // Nothing moves while the tiles drop in. From frame 87 the loose block
         // falls 16 pixels a frame and changes cell every 3 frames: 90, 93, 96.
         {86, kFall0, hv::TileMovableBlock, 0},
@@ -87,12 +98,7 @@ TEST(TileTimeline, BlocksPlungerDoorsAndThrowersOverAGame) {
         {107, kOnDoor, 0, 0},
         {107, kDoor, hv::TileMovableBlock, 0},
         {390, kDoor, hv::TileMovableBlock, 0},
-    };
-    for (const Row& w : rows) {
-        const auto got = CellAt(r, w.frame, w.cell);
-        EXPECT_EQ(got.first, w.code) << "frame " << w.frame << " cell " << w.cell;
-        EXPECT_EQ(got.second, w.timer) << "frame " << w.frame << " cell " << w.cell;
-    }
+    });
 
     // One landing sound per frame in which a block landed.
     EXPECT_EQ(FramesWith(r, hv::SfxBlockLand), (std::vector<int>{96, 107}));
@@ -141,11 +147,6 @@ TEST(TileTimeline, BlocksPlungerDoorsAndThrowersOverAGame) {
     for (const tr::Frame& f : r.frames) EXPECT_EQ(f.movers, 0) << f.frame;
 }
 
-}  // namespace
-
-namespace {
-
-using namespace timeline;
 
 // Map cells (file cells shifted by (3, 3)):
 //   Movable Blocks at (4, 5) and (6, 5) one cell above a Long Plunger (4, 6) and
@@ -170,11 +171,7 @@ TEST(TileTimeline, PlungersHeldByBlocksFlipTheDoorsByParityAndDeathFreezesTheMap
     const tr::Result r = tr::Run(o);
     ASSERT_EQ(r.frames.size(), 330u);
 
-    struct Row {
-        int frame;
-        size_t cell;
-        int code, timer;
-    } rows[] = {
+    ExpectCells(r, {
         // The two near blocks land in their plungers in frame 90 and hold them in
         // the first pressed stage, the timer renewed every pass (90 and 45); the
         // far one lands in frame 96.
@@ -206,12 +203,7 @@ TEST(TileTimeline, PlungersHeldByBlocksFlipTheDoorsByParityAndDeathFreezesTheMap
         {309, kBeltStart, hv::TileMovableBlock, 0},
         {309, kLong, hv::TileLongPlunger, 0},
         {309, kShortLate, hv::TileShortPlunger, 0},
-    };
-    for (const Row& w : rows) {
-        const auto got = CellAt(r, w.frame, w.cell);
-        EXPECT_EQ(got.first, w.code) << "frame " << w.frame << " cell " << w.cell;
-        EXPECT_EQ(got.second, w.timer) << "frame " << w.frame << " cell " << w.cell;
-    }
+    });
 
     EXPECT_EQ(FramesWith(r, hv::SfxBlockLand), (std::vector<int>{90, 96}));
     // Two held plungers flip the door state twice a pass: no change. The third,
@@ -243,11 +235,6 @@ TEST(TileTimeline, PlungersHeldByBlocksFlipTheDoorsByParityAndDeathFreezesTheMap
     EXPECT_FLOAT_EQ(hit->pan, 0.5f);
 }
 
-}  // namespace
-
-namespace {
-
-using namespace timeline;
 
 // A ledge of three cells (map 4..6, row 5) over a floor two rows lower, with a
 // Movable Block at each end of it and the player (5, 4) between them. The
