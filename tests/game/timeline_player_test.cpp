@@ -354,4 +354,33 @@ TEST(PlayerTimeline, HangsFromVinesMovesAndTurnsThereAndDropsOnRelease) {
     EXPECT_EQ(FramesWith(r, hv::SfxClimb), (std::vector<int>{95, 103}));
 }
 
+// A Small Vine at map (5, 4) beside the top of a ladder. Hanging there with
+// hold, the player shows frame 24 and neither walks nor turns on left or right;
+// a jump still starts from it (while hold keeps it from falling).
+TEST(PlayerTimeline, HangsOnASmallVineWhereOnlyAJumpMovesIt) {
+    const tr::Result r = tr::Run(Level({"0000000",
+                                        "00)0000",
+                                        "0300000",
+                                        "S300000",
+                                        "2222222"},
+                                       "86 -\n8 right\n16 up\n13 right+hold\n5 left+hold\n1 hold+jumpright\n"
+                                       "1 hold\n40 -\n",
+                                       170));
+    ASSERT_EQ(r.frames.size(), 170u);
+    ExpectPoses(r, {
+        {118, 5, 4, 0, 0, 0, kAny, 1},
+        {119, 5, 4, 0, 0, 0, 48, 1},
+        {123, 5, 4, 0, 0, 0, 48, 1},
+        {128, 5, 4, 0, 0, 0, 48, 1},
+        {129, 5, 4, 0, 0, 0, 48, 1},
+        {130, 5, 4, 0, -6, 6, 96, 1},
+        {138, 6, 3, 0, 0, 7, 104, 1},
+        {154, 8, 3, 0, 0, 0, 120, 1},
+        {155, 8, 3, 0, 16, 5, kAny, 1},
+        {166, 8, 6, 0, 0, 0, kAny, 1},
+        {170, 8, 6, 0, 0, 0, 0, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxJump), std::vector<int>{130});
+}
+
 }  // namespace
