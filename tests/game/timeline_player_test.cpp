@@ -383,4 +383,29 @@ TEST(PlayerTimeline, HangsOnASmallVineWhereOnlyAJumpMovesIt) {
     EXPECT_EQ(FramesWith(r, hv::SfxJump), std::vector<int>{130});
 }
 
+// The player stands on a Walkway, Left at map (12, 5). A walkway is floor only
+// while |sin(8x + 32y + level clock)| is below one third: here 256 + clock, which
+// is 343 degrees in frame 87 (floor) and passes 19 degrees in frame 123; in frame
+// 124 (20 degrees) the floor is gone and the player falls into the walkway's cell.
+TEST(PlayerTimeline, StandsOnAWalkwayUntilItsPhaseDropsThePlayer) {
+    const tr::Result r = tr::Run(Level({"0000000000",
+                                        "000000000S",
+                                        "000000000w",
+                                        "2222222222"},
+                                       "", 135));
+    ASSERT_EQ(r.frames.size(), 135u);
+    for (int k = 1; k <= 123; ++k) {
+        ASSERT_EQ(At(r, k).anim, 0) << k;
+        ASSERT_EQ(At(r, k).y, 4) << k;
+        ASSERT_EQ(At(r, k).oy, 0) << k;
+    }
+    ExpectPoses(r, {
+        {124, 12, 4, 0, 16, 5, 10, 1},
+        {126, 12, 4, 0, 48, 5, 14, 1},
+        {127, 12, 5, 0, 0, 0, 16, 1},
+        {128, 12, 5, 0, 0, 0, 0, 1},
+        {135, 12, 5, 0, 0, 0, 0, 1},
+    });
+}
+
 }  // namespace
