@@ -201,4 +201,37 @@ TEST(MoverTimeline, ThrowersDartsAndFlameJetsAndTheirParticlesEndOnTime) {
     for (const tr::Frame& f : r.frames) EXPECT_LE(f.particles, 8) << f.frame;
 }
 
+// A Jack in the air at map (3, 3) falls 12 pixels a frame and changes row when
+// the offset would reach 72 (frame 6); it then stays, as the cell toward the
+// player has no floor below it. A DropBlock at (8, 3) above a wall starts by
+// rising (8 pixels a frame) to the cell under the top wall (row 1, frame 16), then
+// shuttles: down a cell every 4 frames to row 3 (frame 24, where it turns and
+// already rises 8 pixels), up a cell every 8 frames to row 1 again (frame 39): a
+// round trip of 23 frames.
+TEST(MoverTimeline, JackFallsAndWaitsWhileADropBlockShuttlesUnderTheCeiling) {
+    tr::Options o = Level({"Q0000B0",
+                           "0000020",
+                           "2000000",
+                           "000000S",
+                           "2222222"},
+                          "", 100);
+    o.movers = true;
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 100u);
+    EXPECT_EQ(FirstDeath(r), 0);
+    ASSERT_EQ(At(r, 1).movers, 2);
+    EXPECT_EQ(At(r, 1).moverList[0].t, hv::MoverJack);
+    EXPECT_EQ(At(r, 1).moverList[1].t, hv::MoverDropBlock);
+    const MoverAt jack[] = {
+        {1, 3, 0, 3, 12}, {5, 3, 0, 3, 60}, {6, 3, 0, 4, 0}, {13, 3, 0, 4, 0}, {14, 3, 0, 4, 0}, {100, 3, 0, 4, 0},
+    };
+    for (const MoverAt& m : jack) ExpectMover(r, 0, m);
+    const MoverAt block[] = {
+        {1, 8, 0, 3, -8},  {7, 8, 0, 3, -56}, {8, 8, 0, 2, 0},  {16, 8, 0, 1, 0}, {17, 8, 0, 1, 16},
+        {19, 8, 0, 1, 48}, {20, 8, 0, 2, 0},  {24, 8, 0, 3, -8}, {31, 8, 0, 2, 0}, {39, 8, 0, 1, 0},
+        {40, 8, 0, 1, 16}, {47, 8, 0, 3, -8}, {85, 8, 0, 1, 0}, {88, 8, 0, 1, 48},
+    };
+    for (const MoverAt& m : block) ExpectMover(r, 1, m);
+}
+
 }  // namespace
