@@ -4,6 +4,8 @@
 // expiring on time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/sound.h"
 #include "levels/tiles.h"
 #include "timeline_fixture.h"
@@ -232,6 +234,33 @@ TEST(MoverTimeline, JackFallsAndWaitsWhileADropBlockShuttlesUnderTheCeiling) {
         {40, 8, 0, 1, 16}, {47, 8, 0, 3, -8}, {85, 8, 0, 1, 0}, {88, 8, 0, 1, 48},
     };
     for (const MoverAt& m : block) ExpectMover(r, 1, m);
+}
+
+// A DropBlock right above the player (map 4, 3 over 4, 4) is tested 32 pixels
+// lower than drawn, so it crushes the player in frame 1 or 2. The level reloads
+// 120 frames later, and the new block's first update comes in that same frame;
+// a mover never kills in the frame of a load, so the next crush comes one frame
+// after the reload at the earliest, however early the first one came.
+TEST(MoverTimeline, NoKillInTheFrameOfALevelLoad) {
+    tr::Options o = Level({"0B0",
+                           "0S0",
+                           "222"},
+                          "", 130);
+    o.movers = true;
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 130u);
+    const int kill = FirstDeath(r);
+    ASSERT_GE(kill, 1);
+    ASSERT_LE(kill, 2);
+    const int reload = kill + 120;
+    EXPECT_EQ(At(r, reload).lives, 2);
+    EXPECT_EQ(At(r, reload).dead, 0);
+    ExpectMover(r, 0, {reload, 4, 0, 3, 16});
+    int second = 0;
+    for (int k = reload; k <= 130 && !second; ++k)
+        if (At(r, k).dead != 0) second = k;
+    EXPECT_EQ(second, reload + std::max(kill, 2) - 1);
+    EXPECT_EQ(FramesWith(r, hv::SfxDeath), (std::vector<int>{kill, second}));
 }
 
 }  // namespace
