@@ -280,4 +280,54 @@ TEST(TileTimeline, BlocksPushedOffALedgeFallAtOnceRightwardAndAFrameLaterLeftwar
     EXPECT_EQ(FramesWith(r, hv::SfxPush), (std::vector<int>{88, 96, 117, 125}));
 }
 
+// A Movable Block at map (8, 4) on leftward travelators (4..8, 5) passes over a
+// Long Plunger (7, 4), a sphere (6, 4) and a blue key (5, 4) and stops at the
+// wall (3, 4). Handed to the previous column, it waits a pass each time: cells
+// 7, 6, 5, 4 in frames 102, 118, 134, 150. The plunger is held from the pass of
+// frame 103 (timer 90 renewed) and left in stage 36 in frame 118, then runs down
+// 90 frames a stage (35 in 208, 34 in 298, 33 in 388) with the ticks of stage 34
+// at its timer's 75, 50 and 25. The sphere and the key come back as they were.
+TEST(TileTimeline, ABlockCarriedOverAPlungerASphereAndAKeyLeavesEachAsItWas) {
+    tr::Options o = Level({"0000000000",
+                           "20'4pb000S",
+                           "2[[[[[2222"},
+                          "", 395);
+    o.watch = {{7, 4}, {6, 4}, {5, 4}, {4, 4}};
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 395u);
+    enum : size_t { kPlunger, kSphere, kKey, kLast };
+    ExpectCells(r, {
+        {101, kPlunger, hv::TileLongPlunger, 0},
+        {102, kPlunger, hv::TileMovableBlock, 0},
+        {103, kPlunger, hv::TileMovableBlock, 90},
+        {117, kPlunger, hv::TileMovableBlock, 90},
+        {118, kPlunger, hv::TileLongPlunger3, 90},
+        {119, kPlunger, hv::TileLongPlunger3, 89},
+        {207, kPlunger, hv::TileLongPlunger3, 1},
+        {208, kPlunger, hv::TileLongPlunger2, 90},
+        {297, kPlunger, hv::TileLongPlunger2, 1},
+        {298, kPlunger, hv::TileLongPlunger1, 90},
+        {387, kPlunger, hv::TileLongPlunger1, 1},
+        {388, kPlunger, hv::TileLongPlunger, 90},
+        {395, kPlunger, hv::TileLongPlunger, 83},
+        {117, kSphere, hv::TileSphere, 0},
+        {118, kSphere, hv::TileMovableBlock, 0},
+        {133, kSphere, hv::TileMovableBlock, 0},
+        {134, kSphere, hv::TileSphere, 0},
+        {395, kSphere, hv::TileSphere, 0},
+        {133, kKey, hv::TileKey, -5},
+        {150, kKey, hv::TileKey, -5},
+        {395, kKey, hv::TileKey, -5},
+        {149, kLast, 0, 0},
+        {150, kLast, hv::TileMovableBlock, 0},
+        {395, kLast, hv::TileMovableBlock, 0},
+    });
+    for (int k = 134; k <= 149; ++k) EXPECT_EQ(CellAt(r, k, kKey).first, hv::TileMovableBlock) << k;
+    // The door state: open from the first held pass (104, heard in 105) to the
+    // last pressed one (388, closed and heard in 390).
+    EXPECT_EQ(FramesWith(r, hv::SfxDoors), (std::vector<int>{105, 390}));
+    EXPECT_EQ(FramesWith(r, hv::SfxClick), (std::vector<int>{313, 338, 363}));
+    EXPECT_TRUE(FramesWith(r, hv::SfxBlockLand).empty());
+}
+
 }  // namespace
