@@ -408,4 +408,32 @@ TEST(PlayerTimeline, StandsOnAWalkwayUntilItsPhaseDropsThePlayer) {
     });
 }
 
+// The player (8, 4) faces right on a row of leftward travelators (5..8, 5). The
+// belt's carry comes before walking and turning, so right does not walk: it is the
+// key against the belt, which keeps the player at the start of its cell (facing
+// the belt's way). Let go, the player is carried left 8 pixels a frame, standing,
+// to the first cell off the belt.
+TEST(PlayerTimeline, ALeftwardBeltOverridesTheKeysAndCarriesThePlayer) {
+    const tr::Result r = tr::Run(Level({"00000000",
+                                        "00000S00",
+                                        "22[[[[22"},
+                                       "86 -\n10 right\n34 -\n", 130));
+    ASSERT_EQ(r.frames.size(), 130u);
+    for (int k = 87; k <= 96; ++k) {
+        EXPECT_EQ(At(r, k).x, 8) << k;
+        EXPECT_EQ(At(r, k).ox, 0) << k;
+        EXPECT_EQ(At(r, k).anim, 0) << k;
+        EXPECT_EQ(At(r, k).d, -1) << k;
+    }
+    ExpectPoses(r, {
+        {97, 8, 4, -8, 0, 1, 0, -1},
+        {104, 7, 4, 0, 0, 0, 0, -1},
+        {112, 6, 4, 0, 0, 0, 0, -1},
+        {120, 5, 4, 0, 0, 0, 0, -1},
+        {128, 4, 4, 0, 0, 0, 0, -1},
+        {130, 4, 4, 0, 0, 0, 0, -1},
+    });
+    EXPECT_TRUE(FramesWith(r, hv::SfxStep).empty());
+}
+
 }  // namespace
