@@ -436,4 +436,21 @@ TEST(PlayerTimeline, ALeftwardBeltOverridesTheKeysAndCarriesThePlayer) {
     EXPECT_TRUE(FramesWith(r, hv::SfxStep).empty());
 }
 
+// The restart key held from the first frame: it works while the tiles still
+// drop in, so the player dies in frame 1 (dead 1, the death sound). The level
+// reloads 119 frames later with a life less, and the key, still held, gives up
+// the new attempt in the next frame. The fourth death leaves no life: the game
+// ends with "Game Over" in the frame of the would-be fourth reload, 480.
+TEST(PlayerTimeline, HoldingRestartGivesUpEveryAttemptUntilTheGameIsOver) {
+    const tr::Result r = tr::Run(Level(kField, "600 restart\n", 600));
+    EXPECT_EQ(r.outcome, tr::Outcome::GameOver);
+    EXPECT_EQ(r.endFrame, 480);
+    ASSERT_EQ(r.frames.size(), 480u);
+    EXPECT_EQ(FramesWith(r, hv::SfxDeath), (std::vector<int>{1, 121, 241, 361}));
+    const int lives[][2] = {{1, 3}, {119, 3}, {120, 2}, {239, 2}, {240, 1}, {359, 1}, {360, 0}, {479, 0}};
+    for (const auto& l : lives) EXPECT_EQ(At(r, l[0]).lives, l[1]) << "frame " << l[0];
+    const int dead[][2] = {{1, 1}, {119, 1}, {120, 0}, {121, 1}, {240, 0}, {241, 1}, {360, 0}, {361, 1}};
+    for (const auto& d : dead) EXPECT_EQ(At(r, d[0]).dead, d[1]) << "frame " << d[0];
+}
+
 }  // namespace
