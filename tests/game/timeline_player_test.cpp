@@ -453,4 +453,27 @@ TEST(PlayerTimeline, HoldingRestartGivesUpEveryAttemptUntilTheGameIsOver) {
     for (const auto& d : dead) EXPECT_EQ(At(r, d[0]).dead, d[1]) << "frame " << d[0];
 }
 
+// A One Way, Right cell at map (6, 4): facing right the player walks through it
+// (two cells from the start, 8 frames each); turned to face left it is solid, so
+// left held does not walk back into it.
+TEST(PlayerTimeline, WalksThroughAOneWayCellOnlyTheWayItPoints) {
+    const tr::Result r = tr::Run(Level({"0000000",
+                                        "0S0r000",
+                                        "2222222"},
+                                       "86 -\n24 right\n20 left\n", 130));
+    ASSERT_EQ(r.frames.size(), 130u);
+    ExpectPoses(r, {
+        {94, 5, 4, 0, 0, 0, kAny, 1},
+        {102, 6, 4, 0, 0, 0, kAny, 1},
+        {110, 7, 4, 0, 0, 0, kAny, 1},
+        {111, 7, 4, 0, 0, 2, 65, 1},
+        {115, 7, 4, 0, 0, 0, 0, -1},
+    });
+    for (int k = 116; k <= 130; ++k) {
+        EXPECT_EQ(At(r, k).x, 7) << k;
+        EXPECT_EQ(At(r, k).ox, 0) << k;
+        EXPECT_EQ(At(r, k).anim, 0) << k;
+    }
+}
+
 }  // namespace
