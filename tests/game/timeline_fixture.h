@@ -76,10 +76,10 @@ inline std::pair<int, int> CellAt(const tr::Result& r, int k, size_t watchIndex)
     return {f.cells[watchIndex].code, f.cells[watchIndex].timer};
 }
 
-// The first frame in which the player's `dead` is not 0, or 0 for none.
-inline int FirstDeath(const tr::Result& r) {
+// The first frame from `from` on in which the player's `dead` is not 0, or 0.
+inline int FirstDeath(const tr::Result& r, int from = 1) {
     for (const tr::Frame& f : r.frames)
-        if (f.dead != 0) return f.frame;
+        if (f.frame >= from && f.dead != 0) return f.frame;
     return 0;
 }
 

@@ -128,9 +128,7 @@ TEST(MoverTimeline, DropBlockCrushesThePlayerAndTheLevelComesBack) {
     ExpectMover(r, 0, {reload, 4, 0, 3, 16});
     EXPECT_EQ(At(r, reload).movers, 1);
 
-    int second = 0;
-    for (int k = reload; k <= 260 && !second; ++k)
-        if (At(r, k).dead != 0) second = k;
+    const int second = FirstDeath(r, reload);
     EXPECT_EQ(second, reload + kill - 1);
     EXPECT_EQ(At(r, second).dead, 1);
     // And once more with the last spare life but one.
@@ -256,9 +254,7 @@ TEST(MoverTimeline, NoKillInTheFrameOfALevelLoad) {
     EXPECT_EQ(At(r, reload).lives, 2);
     EXPECT_EQ(At(r, reload).dead, 0);
     ExpectMover(r, 0, {reload, 4, 0, 3, 16});
-    int second = 0;
-    for (int k = reload; k <= 130 && !second; ++k)
-        if (At(r, k).dead != 0) second = k;
+    const int second = FirstDeath(r, reload);
     EXPECT_EQ(second, reload + std::max(kill, 2) - 1);
     EXPECT_EQ(FramesWith(r, hv::SfxDeath), (std::vector<int>{kill, second}));
 }
