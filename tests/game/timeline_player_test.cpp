@@ -476,4 +476,30 @@ TEST(PlayerTimeline, WalksThroughAOneWayCellOnlyTheWayItPoints) {
     }
 }
 
+// The restart key in frame 100 reloads the level in frame 219; its tiles drop in
+// again, so control comes back in frame 306 (the 87th frame after the load). A
+// jump key held from frame 201 through the reload is not acted on while there is
+// no control; the jump lock, which lives for the whole game, is open (no jump key
+// was held since the start of play), so the first frame with control buffers the
+// held key and the jump starts in the next.
+TEST(PlayerTimeline, AfterAReloadControlReturnsWithTheDropInAndAHeldJumpKeyJumps) {
+    const tr::Result r = tr::Run(Level(kField, "99 -\n1 restart\n100 -\n121 jumpright\n", 321));
+    ASSERT_EQ(r.frames.size(), 321u);
+    EXPECT_EQ(FirstDeath(r), 100);
+    EXPECT_EQ(At(r, 218).lives, 3);
+    EXPECT_EQ(At(r, 219).lives, 2);
+    EXPECT_EQ(At(r, 219).dead, 0);
+    for (int k = 219; k <= 306; ++k) {
+        ASSERT_EQ(At(r, k).anim, 0) << k;
+        ASSERT_EQ(At(r, k).x, 4) << k;
+        ASSERT_EQ(At(r, k).y, 5) << k;
+    }
+    ExpectPoses(r, {
+        {307, 4, 5, 0, -6, 6, 96, 1},
+        {315, 5, 4, 0, 0, 7, 104, 1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxJump), std::vector<int>{307});
+    EXPECT_EQ(FramesWith(r, hv::SfxDeath), std::vector<int>{100});
+}
+
 }  // namespace
