@@ -502,4 +502,31 @@ TEST(PlayerTimeline, AfterAReloadControlReturnsWithTheDropInAndAHeldJumpKeyJumps
     EXPECT_EQ(FramesWith(r, hv::SfxDeath), std::vector<int>{100});
 }
 
+// Ice under map cells 4 to 8 of row 4, walls at both ends (3 and 9). With no key
+// the player slides the way it faces, a cell every 8 frames with an ice footstep
+// twice a cell, until the next cell is solid. A turn comes before the slide among
+// the choices: left turns the player (5 frames) and it then slides back left.
+TEST(PlayerTimeline, SlidesOnIceUntilAWallAndBackAfterATurn) {
+    const tr::Result r = tr::Run(Level({"0000000",
+                                        "20S0002",
+                                        "2iiiii2"},
+                                       "86 -\n24 -\n5 left\n40 -\n", 155));
+    ASSERT_EQ(r.frames.size(), 155u);
+    ExpectPoses(r, {
+        {87, 5, 4, 8, 0, 1, 146, 1},
+        {94, 6, 4, 0, 0, 0, 146, 1},
+        {110, 8, 4, 0, 0, 0, 146, 1},
+        {111, 8, 4, 0, 0, 2, 65, 1},
+        {115, 8, 4, 0, 0, 0, 0, -1},
+        {116, 8, 4, -8, 0, 1, 146, -1},
+        {123, 7, 4, 0, 0, 0, 146, -1},
+        {147, 4, 4, 0, 0, 0, 146, -1},
+        {148, 4, 4, 0, 0, 0, 0, -1},
+        {155, 4, 4, 0, 0, 0, 0, -1},
+    });
+    EXPECT_EQ(FramesWith(r, hv::SfxIceStep),
+              (std::vector<int>{87, 91, 95, 99, 103, 107, 116, 120, 124, 128, 132, 136, 140, 144}));
+    EXPECT_TRUE(FramesWith(r, hv::SfxStep).empty());
+}
+
 }  // namespace
