@@ -206,6 +206,9 @@ TEST(TileTimeline, PlungersHeldByBlocksFlipTheDoorsByParityAndDeathFreezesTheMap
     });
 
     EXPECT_EQ(FramesWith(r, hv::SfxBlockLand), (std::vector<int>{90, 96}));
+    int landings90 = 0;  // two blocks landed in that pass: still one sound
+    for (const tr::Sound& snd : At(r, 90).sfx) landings90 += snd.id == hv::SfxBlockLand ? 1 : 0;
+    EXPECT_EQ(landings90, 1);
     // Two held plungers flip the door state twice a pass: no change. The third,
     // held from the pass of frame 97 on, opens the doors: heard in frame 98.
     EXPECT_EQ(FramesWith(r, hv::SfxDoors, 1, 308), std::vector<int>{98});
