@@ -259,4 +259,50 @@ TEST(MoverTimeline, NoKillInTheFrameOfALevelLoad) {
     EXPECT_EQ(FramesWith(r, hv::SfxDeath), (std::vector<int>{kill, second}));
 }
 
+// The other directions: a Dart Thrower, Left at map (7, 4) fires in frame 204
+// (4x + 32y + clock = 0 mod 180); its dart starts half a cell back in (6, 4) and
+// flies 12 pixels a frame, stepping a cell when the offset passes -64 (frames 212
+// and 217); in (4, 4) the wall ahead bursts it. A Flame Thrower, Down at (11, 3)
+// fires in frame 220; its jet sinks 3 pixels a frame from (11, 4) for 35 updates.
+TEST(MoverTimeline, ADartFlyingLeftAndAFlameJetGoingDown) {
+    tr::Options o = Level({"00000000F00",
+                           "2000{00000S",
+                           "22222222222"},
+                          "", 300);
+    o.movers = true;
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 300u);
+    EXPECT_EQ(FirstDeath(r), 0);
+    EXPECT_EQ(FramesWith(r, hv::SfxDartShot), std::vector<int>{204});
+    EXPECT_EQ(FramesWith(r, hv::SfxDartHit), std::vector<int>{217});
+    EXPECT_EQ(FramesWith(r, hv::SfxFlameShot), std::vector<int>{220});
+    struct Volume {
+        int frame, id;
+        float volume;
+    } volumes[] = {
+        {204, hv::SfxDartShot, 220.0f / 256},   // dx -6
+        {217, hv::SfxDartHit, 175.0f / 256},    // the dart in column 4: dx -9
+        {220, hv::SfxFlameShot, 251.0f / 256},  // dx -2, dy -1
+    };
+    for (const Volume& v : volumes) {
+        const tr::Sound* snd = SoundIn(r, v.frame, v.id);
+        ASSERT_NE(snd, nullptr) << v.frame;
+        EXPECT_FLOAT_EQ(snd->volume, v.volume) << v.frame;
+        EXPECT_FLOAT_EQ(snd->pan, -0.5f) << v.frame;
+    }
+    EXPECT_EQ(At(r, 203).movers, 0);
+    const MoverAt dart[] = {
+        {204, 6, 20, 4, 0}, {206, 6, -4, 4, 0}, {211, 6, -64, 4, 0}, {212, 5, -12, 4, 0}, {216, 5, -60, 4, 0},
+    };
+    for (const MoverAt& m : dart) ExpectMover(r, 0, m);
+    EXPECT_EQ(At(r, 204).moverList[0].t, hv::MoverDart);
+    EXPECT_EQ(At(r, 217).movers, 0);
+    const MoverAt jet[] = {{220, 11, 0, 4, 3}, {230, 11, 0, 4, 33}, {253, 11, 0, 4, 102}};
+    for (const MoverAt& m : jet) ExpectMover(r, 0, m);
+    EXPECT_EQ(At(r, 220).moverList[0].t, hv::MoverFlame);
+    EXPECT_EQ(At(r, 254).movers, 0);
+    const int particles[][2] = {{216, 0}, {217, 8}, {282, 8}, {283, 0}, {300, 0}};
+    for (const auto& p : particles) EXPECT_EQ(At(r, p[0]).particles, p[1]) << "frame " << p[0];
+}
+
 }  // namespace
