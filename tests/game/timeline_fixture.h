@@ -52,6 +52,24 @@ inline const tr::Sound* SoundIn(const tr::Result& r, int k, int id) {
     return nullptr;
 }
 
+// An effect started in a frame, with the volume and pan PlaySFX was given.
+struct Heard {
+    int frame, id;
+    float volume, pan;
+};
+
+inline void ExpectHeard(const tr::Result& r, const std::vector<Heard>& table) {
+    for (const Heard& h : table) {
+        const tr::Sound* s = SoundIn(r, h.frame, h.id);
+        if (!s) {
+            ADD_FAILURE() << "no effect " << h.id << " in frame " << h.frame;
+            continue;
+        }
+        EXPECT_FLOAT_EQ(s->volume, h.volume) << "effect " << h.id << " in frame " << h.frame;
+        EXPECT_FLOAT_EQ(s->pan, h.pan) << "effect " << h.id << " in frame " << h.frame;
+    }
+}
+
 // Every frame from `from` to `to` in which effect `id` started (once per frame).
 inline std::vector<int> FramesWith(const tr::Result& r, int id, int from = 1, int to = 1 << 30) {
     std::vector<int> out;

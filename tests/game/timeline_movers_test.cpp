@@ -160,19 +160,15 @@ TEST(MoverTimeline, ThrowersDartsAndFlameJetsAndTheirParticlesEndOnTime) {
     EXPECT_EQ(FramesWith(r, hv::SfxFlameShot), (std::vector<int>{192, 372}));
     EXPECT_EQ(FramesWith(r, hv::SfxDartShot), (std::vector<int>{216, 396}));
     EXPECT_EQ(FramesWith(r, hv::SfxDartHit), std::vector<int>{224});
-    struct Volume {
-        int frame, id;
-        float volume, pan;
-    } volumes[] = {
+    const std::vector<Heard> heard = {
         {192, hv::SfxFlameShot, 231.0f / 256, -0.5f},  // dx -5
         {216, hv::SfxDartShot, 135.0f / 256, -0.5f},   // dx -11
         {224, hv::SfxDartHit, 175.0f / 256, -0.5f},    // the dart in column 6: dx -9
     };
-    for (const Volume& v : volumes) {
-        const tr::Sound* s = SoundIn(r, v.frame, v.id);
-        ASSERT_NE(s, nullptr) << v.frame;
-        EXPECT_FLOAT_EQ(s->volume, v.volume) << v.frame;
-        EXPECT_FLOAT_EQ(s->pan, v.pan) << v.frame;
+    ExpectHeard(r, heard);
+    for (const Heard& h : heard) {
+        const tr::Sound* s = SoundIn(r, h.frame, h.id);
+        ASSERT_NE(s, nullptr) << h.frame;
         EXPECT_GE(s->rate, 0.8f);
         EXPECT_LE(s->rate, 1.2f);
     }
@@ -276,20 +272,11 @@ TEST(MoverTimeline, ADartFlyingLeftAndAFlameJetGoingDown) {
     EXPECT_EQ(FramesWith(r, hv::SfxDartShot), std::vector<int>{204});
     EXPECT_EQ(FramesWith(r, hv::SfxDartHit), std::vector<int>{217});
     EXPECT_EQ(FramesWith(r, hv::SfxFlameShot), std::vector<int>{220});
-    struct Volume {
-        int frame, id;
-        float volume;
-    } volumes[] = {
-        {204, hv::SfxDartShot, 220.0f / 256},   // dx -6
-        {217, hv::SfxDartHit, 175.0f / 256},    // the dart in column 4: dx -9
-        {220, hv::SfxFlameShot, 251.0f / 256},  // dx -2, dy -1
-    };
-    for (const Volume& v : volumes) {
-        const tr::Sound* snd = SoundIn(r, v.frame, v.id);
-        ASSERT_NE(snd, nullptr) << v.frame;
-        EXPECT_FLOAT_EQ(snd->volume, v.volume) << v.frame;
-        EXPECT_FLOAT_EQ(snd->pan, -0.5f) << v.frame;
-    }
+    ExpectHeard(r, {
+        {204, hv::SfxDartShot, 220.0f / 256, -0.5f},   // dx -6
+        {217, hv::SfxDartHit, 175.0f / 256, -0.5f},    // the dart in column 4: dx -9
+        {220, hv::SfxFlameShot, 251.0f / 256, -0.5f},  // dx -2, dy -1
+    });
     EXPECT_EQ(At(r, 203).movers, 0);
     const MoverAt dart[] = {
         {204, 6, 20, 4, 0}, {206, 6, -4, 4, 0}, {211, 6, -64, 4, 0}, {212, 5, -12, 4, 0}, {216, 5, -60, 4, 0},

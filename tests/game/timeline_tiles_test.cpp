@@ -125,21 +125,12 @@ TEST(TileTimeline, BlocksPlungerDoorsAndThrowersOverAGame) {
     // Each dart starts in a solid cell and bursts in its first update.
     EXPECT_EQ(FramesWith(r, hv::SfxDartShot), (std::vector<int>{204, 208, 384, 388}));
     EXPECT_EQ(FramesWith(r, hv::SfxDartHit), (std::vector<int>{204, 208, 384, 388}));
-    struct Volume {
-        int frame, id;
-        float volume;
-    } volumes[] = {
-        {204, hv::SfxDartShot, 243.0f / 256},  // thrower dx -2, dy -3
-        {204, hv::SfxDartHit, 246.0f / 256},   // dart dx -1, dy -3
-        {208, hv::SfxDartShot, 238.0f / 256},  // thrower dx -3, dy -3
-        {208, hv::SfxDartHit, 243.0f / 256},   // dart dx -2, dy -3
-    };
-    for (const Volume& v : volumes) {
-        const tr::Sound* s = SoundIn(r, v.frame, v.id);
-        ASSERT_NE(s, nullptr) << v.frame;
-        EXPECT_FLOAT_EQ(s->volume, v.volume) << v.frame << " " << v.id;
-        EXPECT_FLOAT_EQ(s->pan, -0.5f) << v.frame << " " << v.id;
-    }
+    ExpectHeard(r, {
+        {204, hv::SfxDartShot, 243.0f / 256, -0.5f},  // thrower dx -2, dy -3
+        {204, hv::SfxDartHit, 246.0f / 256, -0.5f},   // dart dx -1, dy -3
+        {208, hv::SfxDartShot, 238.0f / 256, -0.5f},  // thrower dx -3, dy -3
+        {208, hv::SfxDartHit, 243.0f / 256, -0.5f},   // dart dx -2, dy -3
+    });
     // Eight crumbs a burst, each living 67 frames; the darts are gone at once.
     const int particles[][2] = {{203, 0}, {204, 8}, {207, 8}, {208, 16}, {269, 16},
                                 {270, 8}, {273, 8}, {274, 0}, {383, 0}, {388, 16}};
