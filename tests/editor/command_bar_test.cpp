@@ -22,7 +22,7 @@ protected:
     static constexpr float kWipeX = 1078, kWipeY = 941;
     // The chooser's bottom button and the confirmation's YES.
     static constexpr float kPickX = 640, kPickY = 905;
-    static constexpr float kYesX = 552, kYesY = 555;
+    static constexpr float kYesX = 320, kYesY = 720;
 
     void SetUp() override {
         EditorTest::SetUp();
