@@ -10,9 +10,10 @@ using namespace hv;
 
 class ChooserTest : public EditorTest {
 protected:
+    testing_support::EscReleasingBackend* esc = nullptr;
     void SetUp() override {
         EditorTest::SetUp();
-        UseBackend<testing_support::EscReleasingBackend>();
+        esc = &UseBackend<testing_support::EscReleasingBackend>();
         Begin();
         button = pf::CreateImage(64, 32, 2);
         recters = pf::CreateImage(640, 64, 4);
@@ -32,6 +33,7 @@ protected:
     // Runs the chooser until Esc in frame `escAt`, or until it ends itself.
     int Choose(const std::string& label, int escAt) {
         Press(escAt, 27, 2);
+        esc->escReleases = 1;  // the chooser waits for Esc to come up without showing frames
         const int from = base;
         h->onFrame = [this, from](int shown) {
             if (each) each(shown - from);

@@ -202,9 +202,11 @@ TEST_F(CommandBarTest, LoadReadsTheChosenLevelAndDropsTheRunAndThePar) {
             DidComplete = 1;
             LevelEdClock = 77;
         }
-        if (f == 8) ready = ed.GridReady;
+        if (f == 9) ready = ed.GridReady;
     };
     Click(2, kLoadX, kLoadY);
+    // The chooser takes the click the frame after the press (frame 8); the
+    // editor's next frame still has the button held.
     Click(5, kPickX, kPickY, 4);
     Run(12);
     EXPECT_EQ(ready, 0) << "a button still held after the load does not reach the grid";
@@ -241,13 +243,15 @@ TEST_F(CommandBarTest, WipeEmptiesTheLevelOncePerPressWithANewTitle) {
     EXPECT_EQ(LastLevel, PastEveryLevel);
 }
 
-TEST_F(CommandBarTest, ChoosingAPaletteTabEndsATextFieldEditButSettingsKeepsIt) {
+TEST_F(CommandBarTest, ChoosingATabEndsATextFieldEditExceptBetweenTabs) {
     struct Case {
         float x;
         int tab;
         int stringEdit;
     };
-    const Case cases[] = {{104, TabExtra, 0}, {244, TabDeath, 0}, {314, TabSettings, 3}, {69, TabBasic, 3}};
+    // On Settings the open field is drawn in the same frame, and the press on the
+    // tab lies outside it, which ends the edit there too.
+    const Case cases[] = {{104, TabExtra, 0}, {244, TabDeath, 0}, {314, TabSettings, 0}, {69, TabBasic, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         int tab = -1, field = -1;

@@ -18,6 +18,7 @@
 #include "levels/writer.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/system.h"
 
 namespace hv {
 
@@ -84,19 +85,21 @@ void PackColumn(Chooser& c, int cx, int cy) {
     }
 }
 
-// Up and Down move the chosen level within its pack; the rescan rebuilds the list.
+// The move rescans the packs whatever its outcome, so the rest of the frame works
+// on the new records, and finds its pack again by file name.
+void Move(Chooser& c, int dir) {
+    const bool moved = MoveLevel(LastFile, LastLevel, dir) == 0;
+    c.list = packs.ToVector();
+    c.pack = c.list.empty() ? 0 : c.PackPosition(LastFile);
+    if (moved) LastLevel = c.level += dir;
+}
+
+// Up and Down move the chosen level within its pack. Each hit is taken whether or
+// not it can act; a refused or failed move leaves the pack and the choice alone.
 void MoveKeys(Chooser& c) {
-    if (pf::KeyHit(pf::KEY_UP) != 0 && LastLevel >= 2 && MoveLevel(LastFile, LastLevel, -1) == 0) {
-        c.list = packs.ToVector();
-        c.pack = c.PackPosition(LastFile);
-        LastLevel = --c.level;
-    }
+    if (pf::KeyHit(pf::KEY_UP) != 0 && LastLevel >= 2) Move(c, -1);
     const ck* p = c.Chosen();
-    if (pf::KeyHit(pf::KEY_DOWN) != 0 && p && LastLevel < p->Levels && MoveLevel(LastFile, LastLevel, 1) == 0) {
-        c.list = packs.ToVector();
-        c.pack = c.PackPosition(LastFile);
-        LastLevel = ++c.level;
-    }
+    if (pf::KeyHit(pf::KEY_DOWN) != 0 && p && LastLevel < p->Levels) Move(c, 1);
 }
 
 void LevelColumn(Chooser& c, int cx, int cy) {
@@ -147,15 +150,15 @@ void Wheel(Chooser& c, int cx) {
 void BottomButton(Chooser& c, int cx) {
     const int h = JScrh;
     const bool hovered = Inside(cx - 128, cx + 128, h - 80, h - 16);
-    if (hovered && mh1 != 0) {
-        // With no pack there is nothing to save into or load from.
-        if (c.list.empty()) {
-        } else if (c.label == "Save") {
+    // With no pack there is nothing to save into or load from.
+    if (hovered && mh1 != 0 && !c.list.empty()) {
+        if (c.label == "Save") {
             if (YesNo() == 1) c.result = 1;
         } else if (c.label == "Load") {
             c.result = 1;
         }
     }
+    // The entry sheet squeezed to 256 x 64, over a shadow.
     SetSize(0.4f, 1);
     SetCol(0, 0, 0, 0.5f);
     drawimg(recters, cx - 124, h - 76, kButtonShadow, 1);
@@ -196,7 +199,7 @@ int LevelPick(const std::string& label) {
         fps(UseFPS, 0, 1);
         if (pf::KeyDown(pf::KEY_ESCAPE)) c.result = 99;
     }
-    while (pf::KeyDown(pf::KEY_ESCAPE)) pf::PollSystem();
+    while (pf::KeyDown(pf::KEY_ESCAPE)) pf::Delay(1);
     return c.result;
 }
 

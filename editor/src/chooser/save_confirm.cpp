@@ -10,6 +10,7 @@
 #include "framework/globals.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/system.h"
 
 namespace hv {
 
@@ -37,6 +38,7 @@ int YesNo() {
     int answer = -1;
     while (answer == -1) {
         CLS3d(1);
+        ResetDraw();  // the chooser calls in with its button's squeezed scale set
         pf::SetImageFont(Font[5]);
         SetCol(255, 255, 255, 1);
         Text(JScrw / 2, 100, "Really Save?", 1, 1);
@@ -49,7 +51,7 @@ int YesNo() {
         fps(UseFPS, 0, 1);
         if (pf::KeyDown(pf::KEY_ESCAPE)) answer = 0;
     }
-    while (pf::KeyDown(pf::KEY_ESCAPE)) pf::PollSystem();
+    while (pf::KeyDown(pf::KEY_ESCAPE)) pf::Delay(1);
     return answer;
 }
 
