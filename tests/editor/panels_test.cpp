@@ -50,6 +50,89 @@ TEST_F(EditorTest, FourPalettesOfferEveryPlaceableCodeButEmptyOnceInGroups) {
         EXPECT_EQ(codes.count(code), code != 0 && CanDraw(code) ? 1u : 0u) << code;
 }
 
+// Every slot of every palette: its left edge, its tile, and the name the tooltip
+// gives it while the pointer rests on it.
+TEST_F(EditorTest, EverySlotShowsItsTileAtItsPlaceAndIsNamedWhenHovered) {
+    struct Slot {
+        int x, code;
+        const char* name;
+    };
+    const std::vector<Slot> palettes[4] = {
+        {{34, 255, "Ledgekid Starts Here"}, {70, 4, "Sphere"}, {106, 63, "Sphere, Must be collected"},
+         {142, 254, "Exit"}, {194, 1, "FloorBar"}, {230, 2, "Generic Wall"}, {266, 3, "Ladder"},
+         {318, 12, "/ Zipline, Left"}, {354, 13, "\\ Zipline, Right"}, {406, 16, "Vines"},
+         {442, 21, "Small Vine, Left"}, {478, 24, "Small Vine, Right"}, {530, 9, "Solid Block"},
+         {566, 10, "Passable Block"}, {602, 33, "Long Plunger"}, {638, 37, "Short Plunger"},
+         {690, 11, "Movable Block"}, {726, 22, "Switch"}, {778, 25, "Big Spring"}, {814, 29, "Small Spring"}},
+        {{34, 65, "Travelator, Right"}, {70, 69, "Travelator, Left"}, {122, 17, "Crumbling Platform"},
+         {158, 56, "Passable Wall"}, {210, 61, "Icey Bar"}, {246, 62, "Icey Wall"}, {298, 41, "Walkway, Left"},
+         {334, 44, "Walkway, Right"}, {386, 73, "Pop-up Wall"}, {438, 82, "Teleporter"},
+         {490, 90, "One Way, Right"}, {526, 91, "One Way, Left"}, {578, 78, "SeeSaw /"},
+         {614, 79, "SeeSaw Flattened"}, {650, 80, "SeeSaw \\"}, {702, 97, "Ladder Plunger"},
+         {738, 101, "Pushup Ladder"}, {790, 94, "Flip Up"}, {826, 95, "Flip Down"}},
+        {{34, 241, "Key, Red"}, {70, 242, "Door, Red"}, {122, 243, "Key, Orange"}, {158, 244, "Door, Orange"},
+         {210, 245, "Key, Green"}, {246, 246, "Door, Green"}, {298, 247, "Key, Cyan"}, {334, 248, "Door, Cyan"},
+         {386, 249, "Key, Blue"}, {422, 250, "Door, Blue"}, {474, 251, "Key, Purple"},
+         {510, 252, "Door, Purple"}, {562, 77, "Jetpack"}},
+        {{34, 5, "Spikes, Up"}, {70, 6, "Spikes, Down"}, {106, 7, "Spikes, Right"}, {142, 8, "Spikes, Left"},
+         {178, 107, "Sprung Spike"}, {230, 14, "Dart Thrower, Right"}, {266, 15, "Dart Thrower, Left"},
+         {318, 239, "Fast Darts, Right"}, {354, 240, "Fast Darts, Left"}, {406, 45, "Flame Thrower, Right"},
+         {442, 46, "Flame Thrower, Down"}, {478, 47, "Flame Thrower, Left"}, {514, 48, "Flame Thrower, Up"},
+         {566, 52, "Mine"}, {602, 57, "Movable TNT"}, {654, 51, "DropBlock"}, {706, 92, "Bat"}, {742, 93, "Jack"}},
+    };
+    for (int t = 0; t < 4; ++t) {
+        SCOPED_TRACE(t);
+        const auto& slots = palettes[t];
+        std::map<int, int> shown;
+        std::map<int, std::string> hoverName;  // pointer x the frame used -> the pale cyan name
+        float usedX = 0;
+        each = [&](int f) {
+            if (f == 5) shown = Slots(h->LastFrame());
+            for (const auto& c : h->LastFrame())
+                if (c.kind == pf::DrawKind::Text && c.r == 180 && c.b == 255 && c.y == 908 - 40)
+                    hoverName[static_cast<int>(usedX)] = c.text;
+            usedX = mx;
+        };
+        if (t != 0) Click(1, TabX(t), 950, 1);
+        for (size_t i = 0; i < slots.size(); ++i) Move(6 + static_cast<int>(i), slots[i].x + 16.0f, 908);
+        Run(10 + static_cast<int>(slots.size()));
+        ASSERT_EQ(shown.size(), slots.size());
+        for (const auto& s : slots) {
+            EXPECT_EQ(shown[s.x], s.code) << s.name;
+            EXPECT_EQ(hoverName[s.x + 16], s.name);
+        }
+        EXPECT_EQ(DrawWith1, TileWall) << "hovering chooses nothing";
+    }
+}
+
+TEST_F(EditorTest, SlotPicturesComeFromTheTileSetInUseOverABackdropFromTheFirst) {
+    std::vector<pf::DrawCall> frame;
+    each = [&](int f) {
+        if (f == 3) frame = h->LastFrame();
+    };
+    Press(1, pf::KEY_F3, 3);  // tile set 3 while held
+    Run(5);
+    // The slots' row; the grid's border and the pointer's tile lie elsewhere.
+    auto row = [&](int sheet) {
+        std::vector<pf::DrawCall> out;
+        for (const auto& c : gametest::ImageDraws(frame, bg[sheet]))
+            if (c.y == 908 && c.scaleX == 0.5f) out.push_back(c);
+        return out;
+    };
+    ASSERT_NE(bg[1], bg[3]);
+    const auto backdrops = row(1);
+    const auto pictures = row(3);
+    ASSERT_EQ(backdrops.size(), 20u);
+    ASSERT_EQ(pictures.size(), 20u);
+    EXPECT_EQ(backdrops[0].frame, TileWall - 1);
+    EXPECT_EQ(backdrops[0].r, 0);
+    EXPECT_FLOAT_EQ(backdrops[0].alpha, 0.3f);
+    EXPECT_FLOAT_EQ(backdrops[0].scaleX, 0.5f);
+    EXPECT_EQ(pictures[0].frame, TileStart - 1);
+    EXPECT_FLOAT_EQ(pictures[0].x, 34 + 16);
+    EXPECT_FLOAT_EQ(pictures[0].y, 960 - 52);
+}
+
 TEST_F(EditorTest, ASlotNamesItsTileUnderThePointerAndAHeldLeftButtonChoosesIt) {
     // "Generic Wall" is the sixth slot of Basic, at x 230.
     struct Case {
@@ -221,6 +304,116 @@ TEST_F(SettingsTest, ARightClickOnTheTitleFieldDrawsANewTitle) {
     pf::SeedRnd(77);
     EXPECT_EQ(LevelEdName, GimmeATitle());
     EXPECT_EQ(StringEdit, 0);
+}
+
+TEST_F(SettingsTest, EachTextHasItsPlaceAndABlackShadowOnePixelRightAndDown) {
+    struct Case {
+        std::string text;
+        float x, y;
+    };
+    const Case cases[] = {{"Title : Cave", 8, 890},
+                          {"Author : Someone", 640, 890},
+                          {"Desc : Deep", 8, 910},
+                          {"Zoom Close", 640, 910},
+                          {"Timer 2", 790, 910}};
+    std::vector<pf::DrawCall> frame;
+    each = [&](int f) {
+        if (f == 1) {
+            LevelEdName = "Cave";
+            LevelEdAuthor = "Someone";
+            LevelEdDesc = "Deep";
+            LevelEdZoom = 2;
+            LevelEdClock = 150;
+        }
+        if (f == 5) frame = h->LastFrame();
+    };
+    OpenSettings();
+    Run(6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto draws = gametest::TextDraws(frame, c.text);
+        ASSERT_EQ(draws.size(), 2u);
+        EXPECT_EQ(draws[0].r + draws[0].g + draws[0].b, 0);
+        EXPECT_FLOAT_EQ(draws[0].x, c.x + 1);
+        EXPECT_FLOAT_EQ(draws[0].y, c.y + 1);
+        EXPECT_EQ(draws[1].r + draws[1].g + draws[1].b, 3 * 255);
+        EXPECT_FLOAT_EQ(draws[1].x, c.x);
+        EXPECT_FLOAT_EQ(draws[1].y, c.y);
+    }
+}
+
+TEST_F(SettingsTest, TheZoomAndTimerTextsTakeClicksStrictlyInsideTheirBoxes) {
+    enum { None, Zoom, Timer };
+    struct Case {
+        float x, y;
+        int control;
+    };
+    // At 1280 x 960: zoom x 641..789, timer x 791..939, both y 911..929.
+    const Case cases[] = {{641, 911, Zoom},  {789, 929, Zoom},  {640, 920, None}, {790, 920, None},
+                          {791, 911, Timer}, {939, 929, Timer}, {940, 920, None}, {700, 910, None},
+                          {700, 930, None},  {850, 910, None},  {850, 930, None}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        bool zoomYellow = false, timerYellow = false;
+        each = [&](int f) {
+            if (f == 1) {
+                LevelEdZoom = 1;
+                LevelEdClock = 600;
+                LevelTook = 500;
+            }
+            if (f == 6) {
+                for (const auto& d : gametest::TextDraws(h->LastFrame(), "Zoom Standard"))
+                    zoomYellow = zoomYellow || (d.b == 0 && d.g == 255);
+                for (const auto& d : gametest::TextDraws(h->LastFrame(), "Timer 10"))
+                    timerYellow = timerYellow || (d.b == 0 && d.g == 255);
+            }
+        };
+        OpenSettings();
+        Move(4, c.x, c.y);
+        Down(7, 1);
+        Up(8, 1);
+        Run(10);
+        EXPECT_EQ(zoomYellow, c.control == Zoom);
+        EXPECT_EQ(timerYellow, c.control == Timer);
+        EXPECT_EQ(LevelEdZoom, c.control == Zoom ? 2 : 1);
+        EXPECT_EQ(LevelEdClock, c.control == Timer ? NoTime : 600);
+        EXPECT_EQ(LevelTook, c.control == Timer ? NoTime : 500);
+    }
+}
+
+TEST_F(SettingsTest, AZoomOutOfRangeWaitsForTheSettingsTabToShowFarAndStoreIt) {
+    int zoomOnBasic = -1;
+    bool far = false;
+    each = [&](int f) {
+        if (f == 1) LevelEdZoom = 7;
+        if (f == 2) zoomOnBasic = LevelEdZoom;
+        if (f == 5) far = TextShown("Zoom Far");
+    };
+    Click(3, kSettingsX, 950, 1);
+    Run(7);
+    EXPECT_EQ(zoomOnBasic, 7);
+    EXPECT_TRUE(far);
+    EXPECT_EQ(LevelEdZoom, 0);
+}
+
+TEST(Titles, AKnownGeneratorStateGivesAKnownTitle) {
+    // Worked out by hand from the generator: draws (noun, link, object).
+    struct Case {
+        int32_t seed;
+        const char* title;
+    };
+    const Case cases[] = {
+        {4660, "The Hunt Beside the Bricks"},                     // 9, 5, 13
+        {148, "The Vines in the Wall"},                           // 1, 1, 1
+        {21837, "The Mine That Made Your Adventure"},             // 21, 19, 18
+        {8539, "The Challenge That Found the Inevitability"},     // 17, 16, 9: the longest
+        {9683, "The Dash Through the Maze"},                      // 19, 12, 16
+        {123456789, "The Wall That Found Your Mind"},             // 5, 16, 8
+    };
+    for (const auto& c : cases) {
+        pf::SeedRnd(c.seed);
+        EXPECT_EQ(GimmeATitle(), c.title) << c.seed;
+    }
 }
 
 TEST(Titles, SameStateSameTitleThreeDrawsAndEveryNounInTime) {
