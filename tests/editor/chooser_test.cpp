@@ -304,6 +304,17 @@ TEST_F(ChooserTest, TheThumbnailBuildsEightRowsACallAndReadsThePackOnlyWhenTheCh
     EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 1, 0), 0u);
 }
 
+TEST_F(ChooserTest, ANewThumbnailImageIsDrawnAgainFromTheLevelAlreadyRead) {
+    LastFile = "a.lev";
+    LastLevel = 2;
+    for (int k = 1; k <= 32; ++k) MakeThumbnail();
+    std::filesystem::remove(tree.Path("Hopvane10_Levels/a.lev"));
+    LevelThumb = pf::CreateImage(256, 256, 1);  // the display was opened again
+    MakeThumbnail();
+    EXPECT_EQ(ThumbLine, 8);
+    EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 1, 0), 0xffff0000u);
+}
+
 TEST_F(ChooserTest, TheConfirmationTakesALeftClickStrictlyInsideYesOrNo) {
     struct Case {
         float x, y;

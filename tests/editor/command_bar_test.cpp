@@ -149,6 +149,24 @@ TEST_F(CommandBarTest, SaveAppendsAnEditableLevelWithTimerZeroForNoPar) {
     EXPECT_EQ(pack->RealLevels, 1);
 }
 
+TEST_F(CommandBarTest, ASaveMakesTheChooserRedrawThePictureOfTheLevelItReplaced) {
+    recters = pf::CreateImage(640, 64, 4);
+    LevelThumb = pf::CreateImage(256, 256, 1);
+    LastLevel = 1;
+    MakeThumbnail();  // a picture of the level as it was: walls in row 2
+    each = [&](int f) {
+        if (f == 1) Cell(7, 0) = 1;  // the new level: one floor, nothing else
+    };
+    Click(2, kSaveX, kSaveY);
+    Click(6, kPickX, kPickY);
+    Click(10, kYesX, kYesY);
+    Run(16);
+    ASSERT_NE(Pack().find("Name = " + LevelEdName), std::string::npos);
+    for (int k = 1; k <= 32; ++k) MakeThumbnail();
+    EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 7, 0), 0xffff0000u);
+    EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 0, 2), 0u);
+}
+
 TEST_F(CommandBarTest, FinishIsOfferedAfterARunReachedTheExitAndStoresThePackedLevelWithItsPar) {
     LastLevel = 2;
     bool before = true, offered = false;

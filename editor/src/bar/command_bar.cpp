@@ -40,6 +40,7 @@ void Store(int mode) {
         return;
     }
     WriteLevel(LastFile, LastLevel, mode);  // says on screen when it fails
+    ThumbFile.clear();  // the chooser's picture of that level is out of date
     ed.GridReady = 0;
     GetLevs();
 }

@@ -15,6 +15,9 @@ namespace hv {
 std::string ThumbFile;
 int ThumbLevel = 0;
 int ThumbLine = 0;
+// The image the picture was drawn into: reopening the display makes a new, empty
+// one, which is then drawn again from the grid already read.
+int ThumbImage = 0;
 
 namespace {
 
@@ -43,6 +46,10 @@ int MakeThumbnail() {
         ThumbFile = LastFile;
         ThumbLevel = LastLevel;
         GetThumb(ThumbFile, ThumbLevel);
+    }
+    if (LevelThumb != ThumbImage) {
+        ThumbImage = LevelThumb;
+        ThumbLine = 0;
     }
     if (ThumbLine >= kLastRow) return 0;
     uint32_t* pixels = LevelThumb != 0 ? pf::LockImage(LevelThumb, 0) : nullptr;
