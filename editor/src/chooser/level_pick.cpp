@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "pointer.h"
 
 namespace hv {
 
@@ -48,11 +49,6 @@ struct Chooser {
     }
 };
 
-bool Inside(int x0, int x1, int y0, int y1) {
-    return static_cast<float>(x0) < mx && mx < static_cast<float>(x1) && static_cast<float>(y0) < my &&
-           my < static_cast<float>(y1);
-}
-
 // One entry: its image by state and two lines of text centred on textX.
 void Entry(int x, int y, int textX, bool chosen, bool hovered, const std::string& top, const std::string& bottom) {
     SetCol(255, 255, 255, 1);
@@ -77,7 +73,7 @@ void Ease(Chooser& c) {
 void PackColumn(Chooser& c, int cx, int cy) {
     for (int k = 1; k <= static_cast<int>(c.list.size()); ++k) {
         const int y = kPitch * k - c.packScroll + cy;
-        const bool hovered = Inside(cx - 660, cx - 20, y, y + 64);
+        const bool hovered = PointerInside(cx - 660, y, cx - 20, y + 64);
         if (hovered && mh1 != 0) c.pack = k;
         const ck& p = *c.list[static_cast<size_t>(k - 1)];
         Entry(cx - 660, y, cx - 340, k == c.pack, hovered, p.filename, p.Name);
@@ -108,7 +104,7 @@ void LevelColumn(Chooser& c, int cx, int cy) {
         const ck& p = *c.Chosen();
         const bool newLevel = m == p.Levels + 1;
         const int y = kPitch * m - c.levelScroll + cy;
-        const bool hovered = Inside(cx + 20, cx + 660, y, y + 64) && (newLevel || my < static_cast<float>(JScrh - 80));
+        const bool hovered = PointerInside(cx + 20, y, cx + 660, y + 64) && (newLevel || my < static_cast<float>(JScrh - 80));
         if (hovered && mh1 != 0) c.level = m;
         if (newLevel) {
             Entry(cx + 20, y, cx + 340, m == c.level, hovered, "New Level", "");
@@ -149,7 +145,7 @@ void Wheel(Chooser& c, int cx) {
 
 void BottomButton(Chooser& c, int cx) {
     const int h = JScrh;
-    const bool hovered = Inside(cx - 128, cx + 128, h - 80, h - 16);
+    const bool hovered = PointerInside(cx - 128, h - 80, cx + 128, h - 16);
     // With no pack there is nothing to save into or load from.
     if (hovered && mh1 != 0 && !c.list.empty()) {
         if (c.label == "Save") {

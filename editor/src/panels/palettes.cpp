@@ -11,6 +11,7 @@
 #include "levels/tiles.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "pointer.h"
 #include "steps.h"
 
 namespace hv {
@@ -74,8 +75,7 @@ void Pick(int x, int code) {
     SetSize(0.5f);
     SetCol(255, 255, 255, 1);
     if (code > 0) pf::DrawImage(bg[LevelBGUse], cx, cy, code - 1);
-    const bool over = static_cast<float>(x) < mx && mx < static_cast<float>(x + 32) &&
-                      static_cast<float>(JScrh - 68) < my && my < static_cast<float>(JScrh - 36);
+    const bool over = PointerInside(x, JScrh - 68, x + 32, JScrh - 36);
     if (!over) return;
     if (showtitle == 0) showtitle = -1;
     usetitle = code;

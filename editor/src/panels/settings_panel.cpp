@@ -11,6 +11,7 @@
 #include "framework/maps.h"
 #include "game/state.h"
 #include "platform/graphics.h"
+#include "pointer.h"
 #include "steps.h"
 
 namespace hv {
@@ -24,11 +25,6 @@ std::string ZoomName() {
 
 std::string ParText() {
     return LevelEdClock == NoTime ? std::string("No Par") : std::to_string(LevelEdClock / 60);
-}
-
-bool Over(int x0, int x1, int y0, int y1) {
-    return static_cast<float>(x0) < mx && mx < static_cast<float>(x1) && static_cast<float>(y0) < my &&
-           my < static_cast<float>(y1);
 }
 
 }  // namespace
@@ -53,13 +49,13 @@ void SettingsPanel() {
     LevelEdDesc = EditString("Desc : ", LevelEdDesc, 8, low, 600, 16, 3);
 
     SetCol(255, 255, 255, 1);
-    if (Over(mid, mid + 150, low, JScrh - 30)) {
+    if (PointerInside(mid, low, mid + 150, JScrh - 30)) {
         SetCol(255, 255, 0, 1);
         if (mh1 != 0) ++LevelEdZoom;
     }
     Text(mid, low, "Zoom " + zoomName);
     SetCol(255, 255, 255, 1);
-    if (Over(mid + 150, mid + 300, low, JScrh - 30)) {
+    if (PointerInside(mid + 150, low, mid + 300, JScrh - 30)) {
         SetCol(255, 255, 0, 1);
         if (mh1 != 0) {
             LevelEdClock = NoTime;

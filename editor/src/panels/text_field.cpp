@@ -6,6 +6,7 @@
 #include "framework/globals.h"
 #include "platform/input.h"
 #include "platform/system.h"
+#include "pointer.h"
 
 namespace hv {
 
@@ -20,8 +21,7 @@ std::string EditString(const std::string& label, const std::string& text, int x,
                        int field) {
     std::string out = text;
     SetCol(255, 255, 255, 1);
-    const bool inside = static_cast<float>(x) < mx && mx < static_cast<float>(x + width) &&
-                        static_cast<float>(y) < my && my < static_cast<float>(y + height);
+    const bool inside = PointerInside(x, y, x + width, y + height);
     if (StringEdit == field && !inside && pf::MouseDown(1)) StringEdit = 0;
     if (inside && StringEdit != field) {
         SetCol(255, 125, 0, 1);
