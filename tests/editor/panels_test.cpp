@@ -192,6 +192,119 @@ TEST_F(EditorTest, TheTooltipShowsAChosenTileFor119FramesFadingOverTheLast59) {
     EXPECT_EQ(alpha[121], -1);
 }
 
+TEST_F(EditorTest, TheHoverNameIsPaleCyanOverANineFoldOutlineAboveThePointer) {
+    std::vector<pf::DrawCall> frame;
+    each = [&](int f) {
+        if (f == 5) frame = h->LastFrame();
+    };
+    Move(1, 250, 910);  // the Generic Wall slot
+    Run(7);
+    const auto name = gametest::TextDraws(frame, "Generic Wall");
+    ASSERT_EQ(name.size(), 10u);
+    int k = 0;
+    for (int dx = -2; dx <= 2; dx += 2)
+        for (int dy = -2; dy <= 2; dy += 2, ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_FLOAT_EQ(name[k].x, 250 + dx);
+            EXPECT_FLOAT_EQ(name[k].y, 870 + dy);
+            EXPECT_EQ(name[k].r + name[k].g + name[k].b, 0);
+            EXPECT_FLOAT_EQ(name[k].alpha, 0.4f);
+            EXPECT_FLOAT_EQ(name[k].scaleX, 1.5f);
+        }
+    EXPECT_FLOAT_EQ(name[9].x, 250);
+    EXPECT_FLOAT_EQ(name[9].y, 870);
+    EXPECT_EQ(name[9].r, 180);
+    EXPECT_EQ(name[9].g, 255);
+    EXPECT_EQ(name[9].b, 255);
+    EXPECT_FLOAT_EQ(name[9].alpha, 0.6f);
+    EXPECT_EQ(showtitle, 0);
+}
+
+TEST_F(EditorTest, AHeldButtonSlidingAlongTheTabsSelectsEachItPassesButAStrokeSelectsNone) {
+    std::vector<int> tabs;
+    each = [&](int f) {
+        if (tabs.empty() || tabs.back() != ed.EditTab) tabs.push_back(ed.EditTab);
+    };
+    Move(1, TabX(0), 950);
+    Down(2, 1);
+    // Between two buttons (x 67 to 72) nothing changes.
+    const float xs[] = {69, TabX(1), 139, TabX(2), TabX(3), TabX(4)};
+    for (int k = 0; k < 6; ++k) Move(4 + 2 * k, xs[k], 950);
+    Up(18, 1);
+    Run(20);
+    EXPECT_EQ(tabs, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(DrawWith1, TileWall);
+
+    // A press that began as a stroke on the grid selects no tab.
+    int tab = -1;
+    each = [&](int f) { tab = ed.EditTab; };
+    Move(1, Mid(3), Mid(3));
+    Down(2, 1);
+    Move(4, TabX(4), 950);
+    Up(9, 1);
+    Run(11);
+    EXPECT_EQ(tab, TabBasic);
+    EXPECT_EQ(Cell(3, 3), TileWall);
+}
+
+TEST_F(EditorTest, APushButtonAnswersALeftButtonStrictlyInsideItsImageAboveItsLastTwoRows) {
+    // "Wipe": image from (1046, 926), 64 x 32; its hit box x 1047..1109, y 927..955.
+    struct Case {
+        float x, y;
+        int button;
+        bool wipes;
+    };
+    const Case cases[] = {{1047, 927, 1, true},   {1109, 955, 1, true},  {1046, 940, 1, false}, {1110, 940, 1, false},
+                          {1047, 926, 1, false},  {1080, 956, 1, false}, {1080, 957, 1, false}, {1080, 940, 2, false},
+                          {1080, 940, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " button " << c.button);
+        LastLevel = 0;
+        int pressedLook = 0;  // frames showing Wipe pressed
+        each = [&](int f) {
+            if (f == 1) Cell(0, 0) = 2;
+            for (const auto& d : gametest::ImageDraws(h->LastFrame(), button))
+                if (d.frame == 1 && d.x == 1046 + 32) ++pressedLook;
+        };
+        Move(1, c.x, c.y);
+        Down(4, c.button);
+        Up(8, c.button);
+        Run(10);
+        EXPECT_EQ(LastLevel, c.wipes ? PastEveryLevel : 0);
+        EXPECT_EQ(Cell(0, 0), c.wipes ? 0 : 2);
+        // Wiping locks the mouse, so the press shows for its first frame only.
+        EXPECT_EQ(pressedLook, c.wipes ? 1 : 0);
+    }
+}
+
+TEST_F(EditorTest, ButtonLabelsAreWhiteOverAShadowAndRiseWhenTheImageReachesBelowTheScreen) {
+    struct Case {
+        std::string label;
+        int x, labelY;
+    };
+    // "Wipe" ends at 958, inside the screen; the unselected "Extra" at 976 and the
+    // selected "Basic" at 968, so their labels stand 8 pixels higher.
+    const Case cases[] = {{"Wipe", 1046, 926}, {"Extra", 72, 936}, {"Basic", 2, 928}};
+    std::vector<pf::DrawCall> frame;
+    each = [&](int f) {
+        if (f == 2) frame = h->LastFrame();
+    };
+    Run(4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto t = gametest::TextDraws(frame, c.label);
+        ASSERT_EQ(t.size(), 3u);
+        const int w = pf::TextWidth(c.label) / 2, ht = pf::TextHeight(c.label) / 2;
+        const int xs[] = {c.x + 34, c.x + 32, c.x + 33}, ys[] = {c.labelY + 17, c.labelY + 16, c.labelY + 16};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_FLOAT_EQ(t[k].x, xs[k] - w);
+            EXPECT_FLOAT_EQ(t[k].y, ys[k] - ht);
+            EXPECT_EQ(t[k].r, k == 0 ? 0 : 255);
+            EXPECT_FLOAT_EQ(t[k].alpha, 0.5f);
+        }
+    }
+}
+
 class SettingsTest : public EditorTest {
 protected:
     static constexpr float kSettingsX = 2 + 70 * 4 + 32;
