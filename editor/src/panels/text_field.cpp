@@ -38,14 +38,14 @@ std::string EditString(const std::string& label, const std::string& text, int x,
         // One byte a character in the level files: codes above 255 have no place there.
         const int c = pf::GetChar();
         if (c > 31 && c <= 255) out += static_cast<char>(c);
-        if (pf::KeyHit(8) != 0) {
-            if (pf::KeyDown(160) || pf::KeyDown(161))
+        if (pf::KeyHit(pf::KEY_BACKSPACE) != 0) {
+            if (pf::KeyDown(pf::KEY_LSHIFT) || pf::KeyDown(pf::KEY_RSHIFT))
                 out.clear();
             else if (!out.empty())
                 out.pop_back();
         }
         if (out.size() > kMaxText) out.resize(kMaxText);
-        if (pf::KeyHit(13) != 0) StringEdit = 0;
+        if (pf::KeyHit(pf::KEY_RETURN) != 0) StringEdit = 0;
     }
     Text(x, y, label + out + cursor);
     return out;
