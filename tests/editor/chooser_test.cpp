@@ -315,6 +315,41 @@ TEST_F(ChooserTest, ANewThumbnailImageIsDrawnAgainFromTheLevelAlreadyRead) {
     EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 1, 0), 0xffff0000u);
 }
 
+TEST_F(ChooserTest, AnotherPackKeepsTheLevelPositionWithinItsOwnNewLevel) {
+    struct Case {
+        int levels, from, chosen;
+        bool thumbnail;
+    };
+    // The other pack holds `levels` levels; the choice starts at `from` in a.lev.
+    const Case cases[] = {{0, 3, 1, false}, {1, 3, 2, false}, {5, 3, 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels);
+        testing_support::FixturePack other;
+        for (int k = 0; k < c.levels; ++k) {
+            testing_support::FixtureLevel l;
+            l.rows = {"1"};
+            other.levels.push_back(l);
+        }
+        tree.Write("Hopvane10_Levels/b.lev", testing_support::PackText(other));
+        GetLevs();
+        const auto list = packs.ToVector();
+        ASSERT_EQ(list.size(), 2u);
+        const bool aFirst = list[0]->filename == "a.lev";
+        LastFile = "a.lev";
+        LastLevel = c.from;
+        bool drawn = false;
+        each = [&](int f) {
+            if (f == 20) drawn = !gametest::ImageDraws(h->LastFrame(), LevelThumb).empty();
+        };
+        Move(2, 300, 300);
+        Wheel(5, aFirst ? -1 : 1);  // the other pack
+        Choose("Load", 22);
+        EXPECT_EQ(LastFile, "b.lev");
+        EXPECT_EQ(LastLevel, c.chosen);
+        EXPECT_EQ(drawn, c.thumbnail);
+    }
+}
+
 TEST_F(ChooserTest, TheConfirmationTakesALeftClickStrictlyInsideYesOrNo) {
     struct Case {
         float x, y;

@@ -305,6 +305,25 @@ TEST_F(EditorTest, ButtonLabelsAreWhiteOverAShadowAndRiseWhenTheImageReachesBelo
     }
 }
 
+TEST_F(EditorTest, TheEditorAlwaysOpensOnTheBasicPaletteWithBasicRaised) {
+    Click(1, TabX(3), 950, 1);  // leave the editor on "Death"
+    Run(6);
+    float basicY = 0, deathY = 0;
+    size_t slots = 0;
+    each = [&](int f) {
+        if (f != 2) return;
+        for (const auto& d : gametest::ImageDraws(h->LastFrame(), button)) {
+            if (d.x == 2 + 32) basicY = d.y;
+            if (d.x == 212 + 32) deathY = d.y;
+        }
+        slots = Slots(h->LastFrame()).size();
+    };
+    Run(4);
+    EXPECT_FLOAT_EQ(basicY, 960 - 24 + 16);
+    EXPECT_FLOAT_EQ(deathY, 960 - 16 + 16);
+    EXPECT_EQ(slots, 20u);
+}
+
 class SettingsTest : public EditorTest {
 protected:
     static constexpr float kSettingsX = 2 + 70 * 4 + 32;
