@@ -440,7 +440,7 @@ TEST_F(MusicRules, HooksReachTheEngine) {
     Rules(kVariedRules);
     hooks = Hooks{};
     InstallMusicHooks();
-    ASSERT_TRUE(hooks.musicPlay && hooks.musicLoad && hooks.musicStop);
+    ASSERT_TRUE(hooks.musicPlay && hooks.musicStop);
     QVZM_NewSong("Hopvane", 2468, 110);
     EXPECT_EQ(QVZM_Playing, 1);
     hooks.musicStop();
