@@ -23,6 +23,7 @@
 #include "game/view.h"
 #include "levels/loader.h"
 #include "levels/packs.h"
+#include "music/music.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
@@ -117,7 +118,7 @@ void CountBonus() {
 
 void EndOfGame() {
     pf::FlushKeys();
-    if (hooks.musicStop) hooks.musicStop();
+    QVZM_Stop();
     InGame = 0;
     if (EditMode == 0) {
         pf::Delay(1500);
@@ -260,7 +261,7 @@ int PlayGame() {
     if (EditMode == 0 && first == -1) {
         Debug("Level " + std::to_string(play.CurLevel) + " of \"" + file + "\" could not be loaded");
         pf::FlushKeys();
-        if (hooks.musicStop) hooks.musicStop();
+        QVZM_Stop();
         InGame = 0;
         pf::FlushKeys();
         return 0;

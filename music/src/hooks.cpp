@@ -5,7 +5,6 @@ namespace hv {
 
 void InstallMusicHooks() {
     hooks.musicPlay = [] { QVZM_Play(); };
-    hooks.musicStop = [] { QVZM_Stop(); };
 }
 
 }  // namespace hv

@@ -33,6 +33,7 @@
 #include "levels/packing.h"
 #include "levels/packs.h"
 #include "levels/tiles.h"
+#include "music/music.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -67,7 +68,6 @@ protected:
     std::vector<ScoreCall> scores;
     int namesAsked = 0;
     int songs = 0;
-    int musicStops = 0;
     int sndLanding = 0, sndDoor = 0;
 
     void SetUp() override {
@@ -134,7 +134,7 @@ protected:
         gameHooks = GameHooks{};
         InstallGameHooks();
         levelHooks.newSong = [this](const std::string&, int, int) { ++songs; };
-        hooks.musicStop = [this] { ++musicStops; };
+        MusicOn();
         gameHooks.getPlayerName = [this] { ++namesAsked; };
         gameHooks.addScore = [this](const ScoreEntry& e) { scores.push_back({e, namesAsked}); };
         starterfor10 = 1;
@@ -155,6 +155,7 @@ protected:
     }
 
     void TearDown() override {
+        hv::QVZM_Playing = 0;
         hv::levelHooks = hv::LevelHooks{};
         hv::gameHooks = hv::GameHooks{};
         hv::hooks = hv::Hooks{};
@@ -181,6 +182,10 @@ protected:
         hv::pla->lives = 3;
         hv::players.AddLast(hv::pla);
     }
+
+    // A song as a level leaves it playing; a music stop ends it.
+    static void MusicOn() { hv::QVZM_Playing = 1; }
+    static bool MusicStopped() { return hv::QVZM_Playing == 0; }
 
     int Plays(int sound) const {
         int n = 0;

@@ -115,7 +115,7 @@ TEST_F(PlayLoopTest, QuitInThePauseMenuEndsTheGameAsGameOverWithAQuitRecord) {
     EXPECT_EQ(e.GameMode, id);
     EXPECT_EQ(e.Score, 0);  // a game starts from 0
     EXPECT_EQ(e.Name, "Player");
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
     EXPECT_EQ(playlevel->TopLev, 0);  // the level being played does not count
 
     // The banner: the last play frame, then 49 white, 25 dark and a red face.
@@ -238,7 +238,7 @@ TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
     EXPECT_TRUE(scores.empty());
     EXPECT_EQ(namesAsked, 0);
     EXPECT_EQ(playlevel->TopLev, 0);
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
     EXPECT_NE(tree.Read("Files/Debug.txt").find("Level 4 of \"short.lev\" could not be loaded"), std::string::npos);
 }
 
