@@ -12,6 +12,7 @@
 #include "framework/globals.h"
 #include "framework/log.h"
 #include "framework/maps.h"
+#include "framework/name_entry.h"
 #include "framework/scores.h"
 #include "framework/sound.h"
 #include "framework/title.h"
@@ -30,7 +31,6 @@
 
 namespace hv {
 
-GameHooks gameHooks;
 
 namespace {
 
@@ -128,14 +128,10 @@ void EndOfGame() {
         }
         SavePoints();
         if (MusicChannel == 0) PlayMusic(tune);
-        if (gameHooks.getPlayerName) gameHooks.getPlayerName();
-        ScoreEntry entry;
-        entry.Score = score;
-        entry.Name = MyName;
-        for (int n = 1; n <= 30; ++n) entry.Best[n] = MyBest[n];
-        entry.GameMode = playlevel ? playlevel->GameMode : 0;
-        entry.Quit = play.EndCode == 99 ? 1 : 0;
-        if (gameHooks.addScore) gameHooks.addScore(entry);
+        GetPlayerName();
+        // The record's Badges, Level and GameFlags come from Mybadges, GameLevel
+        // and GameFlags, which nothing in play raises.
+        AddScore(score, MyName, MyBest, playlevel ? playlevel->GameMode : 0, play.EndCode == 99 ? 1 : 0);
     }
     DropLastFrame();
     pf::FlushKeys();
