@@ -523,7 +523,6 @@ TEST_F(PlayLoopTest, ACloseRequestInPlayEndsTheProgramAfterSaving) {
     std::filesystem::create_directories(tree.Path("Files"));
     int scoreSaves = 0;
     hooks.saveScores = [&] { ++scoreSaves; };
-    frameHooks.finish = [] { Finish(); };
     g.Script(100, {pf::InputKind::Quit});
     EXPECT_THROW(PlayGame(), FinishExit);
     EXPECT_LT(g.Frames(), 100 + 120);  // 2 s at 60 frames a second
