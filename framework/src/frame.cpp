@@ -9,6 +9,7 @@
 #include "framework/input_codes.h"
 #include "framework/log.h"
 #include "framework/overlay.h"
+#include "framework/startup.h"
 #include "platform/platform.h"
 
 namespace hv {
@@ -137,9 +138,7 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
         bool altF4 = pf::KeyDown(pf::KEY_F4) && (pf::KeyDown(pf::KEY_LALT) || pf::KeyDown(pf::KEY_RALT));
         const bool closing = !altF4 && pf::AppTerminate();
         if (closing) CloseRequested = 1;
-        if (altF4 || closing) {
-            if (frameHooks.finish) frameHooks.finish();
-        }
+        if (altF4 || closing) Finish();
     }
     return result;
 }

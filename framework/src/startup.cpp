@@ -136,7 +136,6 @@ void StartUp() {
     SetDefaults();
     frameHooks.changeRes = [] { ChangeRes(); };
     frameHooks.saveIni = [] { SaveIni(); };
-    frameHooks.finish = [] { Finish(); };
 
     // The log lives in Files/; without that folder the run goes on unlogged.
     if (!EnsureFolder(Paths.files)) pf::Trace("Cannot create " + Paths.files);

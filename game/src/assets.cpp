@@ -6,6 +6,7 @@
 #include "framework/maps.h"
 #include "game/play.h"
 #include "levels/tiles.h"
+#include "music/music.h"
 #include "platform/graphics.h"
 
 namespace hv {
@@ -25,7 +26,7 @@ int Sheet(const std::string& file, int w, int h, int frames, int flags) {
 
 void LoadGame() {
     AimFor(60, 2);
-    if (hooks.musicLoad) hooks.musicLoad();
+    QVZM_Load();
 
     // Crisp sheets on a display of 1024 pixels and more, smoothed below.
     const int smooth = pf::MASKEDIMAGE | pf::FILTEREDIMAGE;

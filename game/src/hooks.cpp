@@ -2,8 +2,6 @@
 #include "framework/comments.h"
 #include "framework/globals.h"
 #include "framework/maps.h"
-#include "framework/name_entry.h"
-#include "framework/scores.h"
 #include "framework/title.h"
 #include "game/play.h"
 #include "game/records.h"
@@ -32,8 +30,6 @@ void InstallGameHooks() {
     h.viewZoom = [] { return zoom; };
     h.newSong = [](const std::string& name, int seed, int tempo) { QVZM_NewSong(name, seed, tempo); };
 
-    gameHooks.getPlayerName = [] { GetPlayerName(); };
-    gameHooks.addScore = [](const ScoreEntry& e) { AddScore(e.Score, e.Name, e.Best, e.GameMode, e.Quit); };
     titleArt.logo = [] { return hopvanelogo; };
     titleArt.panel = [] { return recterbig; };
     titleArt.starburst = [] { return starburst; };

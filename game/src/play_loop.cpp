@@ -12,6 +12,7 @@
 #include "framework/globals.h"
 #include "framework/log.h"
 #include "framework/maps.h"
+#include "framework/name_entry.h"
 #include "framework/scores.h"
 #include "framework/sound.h"
 #include "framework/title.h"
@@ -23,13 +24,13 @@
 #include "game/view.h"
 #include "levels/loader.h"
 #include "levels/packs.h"
+#include "music/music.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/system.h"
 
 namespace hv {
 
-GameHooks gameHooks;
 
 namespace {
 
@@ -117,7 +118,7 @@ void CountBonus() {
 
 void EndOfGame() {
     pf::FlushKeys();
-    if (hooks.musicStop) hooks.musicStop();
+    QVZM_Stop();
     InGame = 0;
     if (EditMode == 0) {
         pf::Delay(1500);
@@ -127,14 +128,10 @@ void EndOfGame() {
         }
         SavePoints();
         if (MusicChannel == 0) PlayMusic(tune);
-        if (gameHooks.getPlayerName) gameHooks.getPlayerName();
-        ScoreEntry entry;
-        entry.Score = score;
-        entry.Name = MyName;
-        for (int n = 1; n <= 30; ++n) entry.Best[n] = MyBest[n];
-        entry.GameMode = playlevel ? playlevel->GameMode : 0;
-        entry.Quit = play.EndCode == 99 ? 1 : 0;
-        if (gameHooks.addScore) gameHooks.addScore(entry);
+        GetPlayerName();
+        // The record's Badges, Level and GameFlags come from Mybadges, GameLevel
+        // and GameFlags, which nothing in play raises.
+        AddScore(score, MyName, MyBest, playlevel ? playlevel->GameMode : 0, play.EndCode == 99 ? 1 : 0);
     }
     DropLastFrame();
     pf::FlushKeys();
@@ -260,7 +257,7 @@ int PlayGame() {
     if (EditMode == 0 && first == -1) {
         Debug("Level " + std::to_string(play.CurLevel) + " of \"" + file + "\" could not be loaded");
         pf::FlushKeys();
-        if (hooks.musicStop) hooks.musicStop();
+        QVZM_Stop();
         InGame = 0;
         pf::FlushKeys();
         return 0;

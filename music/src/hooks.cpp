@@ -5,8 +5,6 @@ namespace hv {
 
 void InstallMusicHooks() {
     hooks.musicPlay = [] { QVZM_Play(); };
-    hooks.musicLoad = [] { QVZM_Load(); };
-    hooks.musicStop = [] { QVZM_Stop(); };
 }
 
 }  // namespace hv

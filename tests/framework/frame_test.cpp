@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/log.h"
+#include "framework/startup.h"
 #include "test_frame_support.h"
 #include "test_support.h"
 
@@ -331,28 +332,39 @@ TEST(Fps, FrameSkippingShowsEverySecondFrame) {
 }
 
 TEST(Fps, AltF4AndCloseRequestsQuitOnlyOutsideTheEditor) {
+    testing_support::TempTree tree;  // Finish writes the settings file
+    hv::SetDataRoot(tree.Root());
     pf::Headless& h = Fresh();
     int finishes = 0;
-    hv::frameHooks.finish = [&] { ++finishes; };
+    // A quit runs Finish, which ends the run by throwing FinishExit.
+    auto frame = [&] {
+        try {
+            hv::fps(60, 0, 0);
+        } catch (const hv::FinishExit&) {
+            ++finishes;
+        }
+    };
     hv::EditMode = 1;
     Event(h, 0, InputKind::KeyDown, 164);
     Event(h, 0, InputKind::KeyDown, 115);
     Event(h, 0, InputKind::Quit);
-    hv::fps(60, 0, 0);
-    hv::fps(60, 0, 0);
+    frame();
+    frame();
     EXPECT_EQ(finishes, 0);
     // Leaving the editor: the held close request ends the program at the next frame.
     Event(h, h.Frames(), InputKind::KeyUp, 115);
     hv::EditMode = 0;
-    hv::fps(60, 0, 0);
+    frame();
     EXPECT_EQ(finishes, 1);
-    hv::fps(60, 0, 0);
+    frame();
     EXPECT_EQ(finishes, 1);
     // Right Alt with F4 quits as well.
     Event(h, h.Frames(), InputKind::KeyUp, 164);
     Event(h, h.Frames(), InputKind::KeyDown, 165);
     Event(h, h.Frames(), InputKind::KeyDown, 115);
-    hv::fps(60, 0, 0);
+    // The quit window (the frame after this one) forgets held keys and waits for one.
+    Event(h, h.Frames() + 2, InputKind::KeyDown, 65);
+    frame();
     EXPECT_EQ(finishes, 2);
 }
 

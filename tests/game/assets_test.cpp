@@ -1,4 +1,5 @@
 #include "game_fixture.h"
+#include "music/music.h"
 
 namespace {
 
@@ -34,18 +35,24 @@ TEST_F(Assets, LoadGameRunsTheSpeedTestLoadsTheSheetsAndBuildsTheTileTable) {
     Png("stripes.png", 512, 64);
     Png("swirly.png", 64, 64);
     Png("star.png", 32, 32);
-    int musicLoads = 0;
-    std::vector<int> order;
-    hooks.musicLoad = [&] {
-        ++musicLoads;
-        order.push_back(DrawMax[1]);  // the speed test has set the budgets before the samples
+    // One music sample, whose slot shows each load of the samples.
+    tree.Write("Files/117/music/d1-1.wav", gametest::Wav(64));
+    QVZM_inst[1] = 0;
+    int testFrames = 0, framesWithSamples = 0;
+    h->onFrame = [&](int) {
+        ++testFrames;
+        if (QVZM_inst[1] != 0) ++framesWithSamples;  // the samples come after the speed test
+        return true;
     };
     std::fill(std::begin(Bits), std::end(Bits), std::string());
     DrawMax[1] = 0;
     LoadGame();
-    EXPECT_EQ(musicLoads, 1);
-    ASSERT_EQ(order.size(), 1u);
-    EXPECT_GE(order[0], 1000);
+    h->onFrame = nullptr;
+    const int firstSamples = QVZM_inst[1];
+    EXPECT_NE(firstSamples, 0);
+    EXPECT_GT(testFrames, 0);
+    EXPECT_EQ(framesWithSamples, 0);
+    EXPECT_GE(DrawMax[1], 1000);
     for (int n = 1; n <= 3; ++n) {
         ASSERT_NE(bg[n], 0) << n;
         EXPECT_EQ(pf::ImageFrames(bg[n]), 256);
@@ -70,7 +77,8 @@ TEST_F(Assets, LoadGameRunsTheSpeedTestLoadsTheSheetsAndBuildsTheTileTable) {
     EXPECT_TRUE(pf::ImageExists(oldPlayer));
     EXPECT_NE(bg[1], oldSheet);
     EXPECT_EQ(pf::ImageFrames(bg[1]), 256);
-    EXPECT_EQ(musicLoads, 2);
+    EXPECT_NE(QVZM_inst[1], firstSamples);  // the samples were loaded again
+    EXPECT_NE(QVZM_inst[1], 0);
 }
 
 }  // namespace

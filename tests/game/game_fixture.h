@@ -33,6 +33,7 @@
 #include "levels/packing.h"
 #include "levels/packs.h"
 #include "levels/tiles.h"
+#include "music/music.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "player/player.h"
@@ -55,30 +56,56 @@ inline std::string PackFile(const std::string& name, const std::vector<FixtureLe
     return testing_support::PackText(pack);
 }
 
-struct ScoreCall {
-    hv::ScoreEntry entry;
-    int namesAsked = 0;  // name entries run before the record came
+// What the name entry at the end of a game met.
+struct NameEntries {
+    int asked = 0;                          // name entries begun
+    int recordsBefore = -1;                 // score records when the last one began
+    std::vector<pf::DrawCall> shownBefore;  // the frame on screen when it began
+};
+
+// A backend that answers the name entry: it notes each one as it begins and
+// presses Return, so the player's name stays as it was.
+template <class B>
+class NameAnswering : public B {
+public:
+    NameEntries* names = nullptr;
+    void Show(int sync) override {
+        bool entry = false;
+        for (const auto& c : this->Pending())
+            if (c.kind == pf::DrawKind::Text && c.text == "Enter Your Name") entry = true;
+        if (entry && !inEntry_ && names) {
+            ++names->asked;
+            names->recordsBefore = hv::Highscores.Count();
+            names->shownBefore = this->LastFrame();
+            this->Script(this->Frames() + 1, {pf::InputKind::KeyDown, pf::KEY_RETURN});
+            this->Script(this->Frames() + 1, {pf::InputKind::KeyUp, pf::KEY_RETURN});
+        }
+        inEntry_ = entry;
+        B::Show(sync);
+    }
+
+private:
+    bool inEntry_ = false;
 };
 
 class GameTest : public ::testing::Test {
 protected:
     testing_support::TempTree tree;
     pf::Headless* h = nullptr;
-    std::vector<ScoreCall> scores;
-    int namesAsked = 0;
+    NameEntries names;
     int songs = 0;
-    int musicStops = 0;
     int sndLanding = 0, sndDoor = 0;
 
     void SetUp() override {
-        h = &pf::UseHeadless();
-        Init();
+        UseBackend<pf::Headless>();
     }
 
-    // Plays on a backend of the test's own (installed fresh, with the platform reset).
+    // Plays on a backend of the test's own (installed fresh, with the platform
+    // reset), which answers the name entry.
     template <class B>
     B& UseBackend() {
-        auto b = std::make_unique<B>();
+        auto b = std::make_unique<NameAnswering<B>>();
+        b->names = &names;
         B& ref = *b;
         pf::SetBackend(std::move(b));
         pf::ResetPlatform();
@@ -134,12 +161,10 @@ protected:
         sndDoor = sfx[10];
 
         levelHooks = LevelHooks{};
-        gameHooks = GameHooks{};
         InstallGameHooks();
         levelHooks.newSong = [this](const std::string&, int, int) { ++songs; };
-        hooks.musicStop = [this] { ++musicStops; };
-        gameHooks.getPlayerName = [this] { ++namesAsked; };
-        gameHooks.addScore = [this](const ScoreEntry& e) { scores.push_back({e, namesAsked}); };
+        MusicOn();
+        Highscores.Clear();
         starterfor10 = 1;
         GameFile = "";
         Mybadges = 0;
@@ -158,8 +183,9 @@ protected:
     }
 
     void TearDown() override {
+        hv::QVZM_Playing = 0;
         hv::levelHooks = hv::LevelHooks{};
-        hv::gameHooks = hv::GameHooks{};
+        hv::Highscores.Clear();
         hv::hooks = hv::Hooks{};
         hv::playlevel.reset();
         hv::packs.Clear();
@@ -184,6 +210,13 @@ protected:
         hv::pla->lives = 3;
         hv::players.AddLast(hv::pla);
     }
+
+    // A song as a level leaves it playing; a music stop ends it.
+    static void MusicOn() { hv::QVZM_Playing = 1; }
+    static bool MusicStopped() { return hv::QVZM_Playing == 0; }
+
+    // The score records, best first.
+    static std::vector<std::shared_ptr<hv::Scores>> Records() { return hv::Highscores.ToVector(); }
 
     int Plays(int sound) const {
         int n = 0;

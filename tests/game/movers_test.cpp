@@ -194,7 +194,7 @@ TEST_F(MoverTest, ADartKillsALivePlayerItTouchesUnlessAFlipSpinsOrTheLevelJustLo
         for (const Case& k : cases) {
             baddies.Clear();
             h->ClearLog();
-            musicStops = 0;
+            MusicOn();
             PutPlayer(10, 5);
             pla->dead = k.dead;
             spinrot = k.spin;
@@ -206,7 +206,7 @@ TEST_F(MoverTest, ADartKillsALivePlayerItTouchesUnlessAFlipSpinsOrTheLevelJustLo
             EXPECT_EQ(pla->dead, k.deadAfter) << k.what << " d " << d;
             const bool killed = k.dead == 0 && k.deadAfter != 0;
             EXPECT_EQ(Sounds(6), killed ? 1 : 0) << k.what;
-            EXPECT_EQ(musicStops, killed ? 1 : 0) << k.what;
+            EXPECT_EQ(MusicStopped(), killed) << k.what;
         }
     }
 }
@@ -219,7 +219,7 @@ TEST_F(MoverTest, OfTwoMoversTouchingThePlayerTheFirstInTheListDecidesTheDeath) 
     Movers();
     EXPECT_EQ(pla->dead, DeadCrushed);
     EXPECT_EQ(Sounds(6), 1);
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
 }
 
 // ---------------------------------------------------------------------------
@@ -352,7 +352,7 @@ TEST_F(MoverTest, AFallingDropBlockCrushesThirtyTwoPixelsBeforeItTouches) {
         EXPECT_EQ(pla->dead, frame < 4 ? 0 : DeadCrushed) << "frame " << frame;
     }
     EXPECT_EQ(Sounds(6), 1);
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
 }
 
 TEST_F(MoverTest, ARisingDropBlockCarriesThePlayerUpEightPixelsAFrame) {

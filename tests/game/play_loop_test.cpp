@@ -24,17 +24,12 @@ const std::vector<std::string> kRoom = {
 class PlayLoopTest : public GameTest {
 protected:
     std::function<void(int frame)> each;  // runs after every shown frame
-    std::vector<pf::DrawCall> shownBeforeNames;  // the frame on screen when the name entry began
     int frameLimit = 5000;
 
     void Arm() {
         h->onFrame = [this](int f) {
             if (each) each(f);
             return f < frameLimit;
-        };
-        gameHooks.getPlayerName = [this] {
-            ++namesAsked;
-            shownBeforeNames = h->LastFrame();
         };
     }
     // Passes (counted from 1 after the load at the start) in which sound s started.
@@ -108,18 +103,20 @@ TEST_F(PlayLoopTest, QuitInThePauseMenuEndsTheGameAsGameOverWithAQuitRecord) {
     EXPECT_EQ(PlayGame(), 0);
     EXPECT_EQ(InGame, 0);
     EXPECT_EQ(play.EndCode, 99);
-    ASSERT_EQ(scores.size(), 1u);
-    const ScoreEntry& e = scores[0].entry;
-    EXPECT_EQ(scores[0].namesAsked, 1);  // the name entry ran before the record
+    const auto records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    const Scores& e = *records[0];
+    EXPECT_EQ(names.asked, 1);
+    EXPECT_EQ(names.recordsBefore, 0);  // the name entry ran before the record
     EXPECT_EQ(e.Quit, 1);
     EXPECT_EQ(e.GameMode, id);
     EXPECT_EQ(e.Score, 0);  // a game starts from 0
     EXPECT_EQ(e.Name, "Player");
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
     EXPECT_EQ(playlevel->TopLev, 0);  // the level being played does not count
 
     // The banner: the last play frame, then 49 white, 25 dark and a red face.
-    const auto& banner = shownBeforeNames;
+    const auto& banner = names.shownBefore;
     auto words = TextDraws(banner, "Game Over");
     ASSERT_EQ(words.size(), 75u);
     EXPECT_TRUE(TextDraws(banner, "Complete!").empty());
@@ -152,12 +149,12 @@ TEST_F(PlayLoopTest, TheLastLevelsExitCompletesThePackAndSavesItsProgress) {
     // 200 + 50 + 25 + 10 + 1 a frame while the remainder allows.
     const std::vector<int64_t> counted = {286, 572, 598, 599, 600, 600};
     EXPECT_EQ(std::vector<int64_t>(scoreAt.begin(), scoreAt.begin() + 6), counted);
-    ASSERT_EQ(scores.size(), 1u);
-    EXPECT_EQ(scores[0].entry.Score, 600);
-    EXPECT_EQ(scores[0].entry.Quit, 0);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0]->Score, 600);
+    EXPECT_EQ(Records()[0]->Quit, 0);
     EXPECT_EQ(playlevel->TopLev, 1);
-    EXPECT_EQ(TextDraws(shownBeforeNames, "Complete!").size(), 75u);
-    auto words = TextDraws(shownBeforeNames, "Complete!");
+    EXPECT_EQ(TextDraws(names.shownBefore, "Complete!").size(), 75u);
+    auto words = TextDraws(names.shownBefore, "Complete!");
     EXPECT_EQ(words.back().g, 255);  // yellow face
     EXPECT_EQ(IndexedTopLev("done.lev"), "1");
 }
@@ -204,9 +201,9 @@ TEST_F(PlayLoopTest, ThreeSpareLivesThenTheFourthDeathIsGameOver) {
     EXPECT_EQ(pla->gfx, Ledgekid);
     EXPECT_EQ(play.EndCode, 2);
     EXPECT_EQ(songs, 4);  // the first load and three reloads
-    ASSERT_EQ(scores.size(), 1u);
-    EXPECT_EQ(scores[0].entry.Quit, 0);
-    EXPECT_EQ(TextDraws(shownBeforeNames, "Game Over").size(), 75u);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0]->Quit, 0);
+    EXPECT_EQ(TextDraws(names.shownBefore, "Game Over").size(), 75u);
     EXPECT_EQ(playlevel->TopLev, 0);
 }
 
@@ -221,7 +218,7 @@ TEST_F(PlayLoopTest, AReloadThatFailsAfterADeathIsGameOverNotComplete) {
     };
     EXPECT_EQ(PlayGame(), 0);
     EXPECT_EQ(play.EndCode, 2);
-    EXPECT_EQ(TextDraws(shownBeforeNames, "Game Over").size(), 75u);
+    EXPECT_EQ(TextDraws(names.shownBefore, "Game Over").size(), 75u);
 }
 
 TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
@@ -235,10 +232,10 @@ TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
     CloseLog();
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(InGame, 0);
-    EXPECT_TRUE(scores.empty());
-    EXPECT_EQ(namesAsked, 0);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(names.asked, 0);
     EXPECT_EQ(playlevel->TopLev, 0);
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
     EXPECT_NE(tree.Read("Files/Debug.txt").find("Level 4 of \"short.lev\" could not be loaded"), std::string::npos);
 }
 
@@ -246,7 +243,7 @@ TEST_F(PlayLoopTest, WithNoChosenPackNothingIsReadFromIt) {
     Arm();
     playlevel.reset();
     EXPECT_EQ(PlayGame(), 0);
-    EXPECT_TRUE(scores.empty());
+    EXPECT_TRUE(Records().empty());
 }
 
 TEST_F(PlayLoopTest, StartingPointsPickTheirFirstLevel) {
@@ -284,8 +281,8 @@ TEST_F(PlayLoopTest, ATestRunEndsAtTheExitWithDidCompleteAndNoRecord) {
     EXPECT_EQ(LevelTook, 0);
     EXPECT_EQ(songs, 1);
     EXPECT_EQ(pla->lives, 3);
-    EXPECT_TRUE(scores.empty());
-    EXPECT_EQ(namesAsked, 0);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(names.asked, 0);
     EXPECT_TRUE(TextDraws(h->LastFrame(), "Complete!").empty());
     EXPECT_EQ(h->Frames(), 95 + 120);
 }
@@ -373,10 +370,7 @@ TEST_F(LevelEndTest, TheBonusSaturatesAtTheIntLimit) {
 
 namespace {
 
-TEST_F(PlayLoopTest, TheInstalledHooksMakeARealScoresRecord) {
-    InstallGameHooks();
-    gameHooks.getPlayerName = [this] { ++namesAsked; };
-    Highscores.Clear();
+TEST_F(PlayLoopTest, AFinishedGameMakesARealScoresRecord) {
     UsePack("real.lev", {{kRoom, 300, 1}});
     const int id = playlevel->GameMode;
     Mybadges = 5;  // left over from a previous game: a new game clears it
@@ -395,7 +389,7 @@ TEST_F(PlayLoopTest, TheInstalledHooksMakeARealScoresRecord) {
     EXPECT_EQ(r.Best[3], 0);
     EXPECT_EQ(r.Name, "Player");
     EXPECT_GT(r.Timestamp, 0);
-    EXPECT_EQ(namesAsked, 1);
+    EXPECT_EQ(names.asked, 1);
     Highscores.Clear();
 }
 
@@ -415,7 +409,7 @@ TEST_F(PlayLoopTest, QuitAroundTheEndOfTheExitWaitReplacesCompleteAndCountsOnlyA
     } cases[] = {{"early.lev", 150, 0}, {"late.lev", 214, 1}};
     for (const auto& c : cases) {
         auto& w = UseBackend<WaitingBackend>();
-        scores.clear();
+        Highscores.Clear();
         UsePack(c.file, {{kRoom}});
         Arm();
         // Exit reached after show 95: the wait counts 1 in frame 96 and 120 in frame 215.
@@ -428,13 +422,13 @@ TEST_F(PlayLoopTest, QuitAroundTheEndOfTheExitWaitReplacesCompleteAndCountsOnlyA
         w.ScriptKey(c.escAfter + 6, 32);  // Space confirms
         EXPECT_EQ(PlayGame(), 0) << c.file;
         EXPECT_EQ(play.EndCode, 99) << c.file;
-        ASSERT_EQ(scores.size(), 1u) << c.file;
-        EXPECT_EQ(scores[0].entry.Quit, 1) << c.file;
-        auto words = TextDraws(shownBeforeNames, "Game Over");
+        ASSERT_EQ(Records().size(), 1u) << c.file;
+        EXPECT_EQ(Records()[0]->Quit, 1) << c.file;
+        auto words = TextDraws(names.shownBefore, "Game Over");
         ASSERT_EQ(words.size(), 75u) << c.file;
         EXPECT_EQ(words.back().r, 255);
         EXPECT_EQ(words.back().g, 0);  // a red face, not the yellow of "Complete!"
-        EXPECT_TRUE(TextDraws(shownBeforeNames, "Complete!").empty()) << c.file;
+        EXPECT_TRUE(TextDraws(names.shownBefore, "Complete!").empty()) << c.file;
         EXPECT_EQ(playlevel->TopLev, c.topLev) << c.file;
         EXPECT_EQ(IndexedTopLev(c.file), std::to_string(c.topLev)) << c.file;
     }
@@ -515,8 +509,8 @@ TEST_F(PlayLoopTest, QuitInATestRunEndsItWithoutABannerAndLeavesDidComplete) {
         EXPECT_LT(w.Frames() - start, 60);  // no wait of 120 frames, no end screen
     }
     EditMode = 0;
-    EXPECT_TRUE(scores.empty());
-    EXPECT_EQ(namesAsked, 0);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_EQ(names.asked, 0);
 }
 
 // A close request from the window system during play (a logout, SIGTERM) ends the
@@ -529,7 +523,6 @@ TEST_F(PlayLoopTest, ACloseRequestInPlayEndsTheProgramAfterSaving) {
     std::filesystem::create_directories(tree.Path("Files"));
     int scoreSaves = 0;
     hooks.saveScores = [&] { ++scoreSaves; };
-    frameHooks.finish = [] { Finish(); };
     g.Script(100, {pf::InputKind::Quit});
     EXPECT_THROW(PlayGame(), FinishExit);
     EXPECT_LT(g.Frames(), 100 + 120);  // 2 s at 60 frames a second

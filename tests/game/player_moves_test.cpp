@@ -556,7 +556,7 @@ TEST_F(PlayerMovesTest, TheRestartKeyGivesUpTheAttemptOnce) {
     Press({kRestart}, 3);
     EXPECT_EQ(p.dead, DeadCrushed);
     EXPECT_EQ(p.show, 50);
-    EXPECT_EQ(musicStops, 1);
+    EXPECT_TRUE(MusicStopped());
     EXPECT_EQ(SoundFrames(6).size(), 1u);
     EXPECT_EQ(deadfor, 3);
 }

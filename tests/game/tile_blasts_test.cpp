@@ -73,14 +73,14 @@ TEST_F(Blasts, ThePlayerWithinOneCellDiesWhateverStandsBetween) {
     } cases[] = {{0, 0, 2}, {1, 1, 2}, {-1, 1, 2}, {1, 0, 2}, {0, -1, 2}, {2, 0, 0}, {0, 2, 0}, {-2, -1, 0}};
     for (const auto& c : cases) {
         Reset();
-        musicStops = 0;
+        MusicOn();
         Put(10, 10, 55, 1);
         pla->x = 10 + c.dx;
         pla->y = 10 + c.dy;
         Frame();
         EXPECT_EQ(pla->dead, c.dead) << c.dx << "," << c.dy;
         EXPECT_EQ(FramesOf(6).size(), c.dead ? 1u : 0u);
-        EXPECT_EQ(musicStops, c.dead ? 1 : 0);
+        EXPECT_EQ(MusicStopped(), c.dead != 0);
     }
     // Already dead or at the exit: the blast kills again.
     Reset();

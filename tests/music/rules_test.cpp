@@ -440,10 +440,14 @@ TEST_F(MusicRules, HooksReachTheEngine) {
     Rules(kVariedRules);
     hooks = Hooks{};
     InstallMusicHooks();
-    ASSERT_TRUE(hooks.musicPlay && hooks.musicLoad && hooks.musicStop);
+    ASSERT_TRUE(hooks.musicPlay);
     QVZM_NewSong("Hopvane", 2468, 110);
     EXPECT_EQ(QVZM_Playing, 1);
-    hooks.musicStop();
+    EXPECT_EQ(QVZM_RowAt, -1);
+    static_cast<pf::Headless&>(pf::CurrentBackend()).AdvanceClock(251);
+    hooks.musicPlay();  // the first row is due 250 ms after the start
+    EXPECT_EQ(QVZM_RowAt, 0);
+    QVZM_Stop();
     EXPECT_EQ(QVZM_Playing, 0);
     hooks = Hooks{};
 }

@@ -8,7 +8,8 @@
 namespace hv {
 
 // Ends one frame: popups, Tab/F11/Esc/F12, overlay, pointer, mouse sample, pacing,
-// music tick, comments, show, frame measure, frame-skip phase, Alt+F4/close.
+// music tick, comments, show, frame measure, frame-skip phase, Alt+F4/close
+// (outside the editor these run Finish, which ends the run).
 // The first two arguments are not read; pointer 1 draws the mouse pointer.
 // Returns 1 after the pause menu's Continue, 99 after its Quit, else 0.
 int fps(int rate, int unused, int pointer);
@@ -24,11 +25,10 @@ extern int MouseHitRaw1;
 extern int MousehitRaw2;
 
 // Calls into framework routines that start-up provides (display set-up, settings
-// file, quit). Installed at start-up; each may be empty.
+// file). Installed at start-up; each may be empty.
 struct FrameHooks {
     std::function<void()> changeRes;  // the overlay's Apply reopens the display
     std::function<void()> saveIni;    // Tab and Apply write the settings file
-    std::function<void()> finish;     // Alt+F4 or a close request outside the editor
 };
 extern FrameHooks frameHooks;
 

@@ -120,8 +120,6 @@ void SetDataRoot(const std::string& root);
 // include them. Each may be empty.
 struct Hooks {
     std::function<void()> musicPlay;     // every frame, from fps
-    std::function<void()> musicLoad;     // from LoadGame
-    std::function<void()> musicStop;     // deaths, the exit, end of game
     // The game's assets, run by ChangeRes after LoadCommon. It must start with
     // AimFor(60, 2); while it is empty ChangeRes runs just the speed test.
     std::function<void()> loadGame;

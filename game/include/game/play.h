@@ -1,5 +1,5 @@
 // The play loop and what the rest of the program calls in gameplay: the game's
-// images, the game hooks and their installation.
+// images and the installation of the game's hooks.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -32,25 +32,5 @@ extern int LevelThumb;   // the chooser's thumbnail, 256 x 256, made not loaded
 extern int hopvanelogo;  // the game logo of the title screen
 extern int recterbig;    // panel behind the title screen's pack panel
 extern int astar;        // background star
-
-// What a finished game hands to the high-score list. The record's Badges, Level
-// and GameFlags come from Mybadges, GameLevel and GameFlags, which nothing in
-// play raises, and its Timestamp is taken when the record is made (AddScore).
-struct ScoreEntry {
-    int64_t Score = 0;
-    std::string Name;
-    int Best[31] = {};  // entries 1..30 from MyBest
-    int GameMode = 0;   // the pack's id
-    int Quit = 0;       // 1 after the pause menu's Quit
-};
-
-// The end of a game's calls into the name entry and the high-score list.
-// InstallGameHooks puts GetPlayerName and AddScore here; tests put recorders.
-// Each may be empty.
-struct GameHooks {
-    std::function<void()> getPlayerName;              // the modal name entry; edits MyName
-    std::function<void(const ScoreEntry&)> addScore;  // appends a Scores record and sorts
-};
-extern GameHooks gameHooks;
 
 }  // namespace hv

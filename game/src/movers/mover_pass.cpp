@@ -14,6 +14,7 @@
 #include "game/state.h"
 #include "game/view.h"
 #include "movers/movers.h"
+#include "music/music.h"
 #include "platform/graphics.h"
 
 namespace hv {
@@ -67,7 +68,7 @@ bool PlayerInReach() { return pla && pla->dead == 0 && spinrot == 0 && levang !=
 void KillPlayer(int how) {
     if (!PlayerInReach()) return;
     pla->dead = how;
-    if (hooks.musicStop) hooks.musicStop();
+    QVZM_Stop();
     PlaySFX(SfxDeath, 1, 1, 0);
 }
 

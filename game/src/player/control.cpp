@@ -15,6 +15,7 @@
 #include "game/view.h"
 #include "levels/hooks.h"
 #include "levels/tiles.h"
+#include "music/music.h"
 #include "player/player.h"
 
 namespace hv {
@@ -177,7 +178,7 @@ void PlayerPhase() {
 void PlayerStart(yer& p) {
     if (PlayKey(ActHold, SetRestart) && p.dead == 0 && spinrot == 0) {
         p.dead = DeadCrushed;
-        if (hooks.musicStop) hooks.musicStop();
+        QVZM_Stop();
         PlaySFX(SfxDeath, 1, 1, 0);
     }
     if (p.pyf == 0) {

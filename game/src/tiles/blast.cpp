@@ -9,6 +9,7 @@
 #include "game/actions.h"
 #include "game/map.h"
 #include "game/records.h"
+#include "music/music.h"
 #include "platform/random.h"
 #include "tiles/tiles.h"
 
@@ -77,7 +78,7 @@ void Blast(int x, int y) {
     const int dx = pla->x - x, dy = pla->y - y;
     if (dx > -2 && dx < 2 && dy > -2 && dy < 2) {
         pla->dead = DeadHurt;
-        if (hooks.musicStop) hooks.musicStop();
+        QVZM_Stop();
         PlaySFX(SfxDeath, 1, 1, 0);
     }
 }

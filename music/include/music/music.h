@@ -56,7 +56,7 @@ void QVZM_Play();
 // Playback-rate ratio of a note letter ("q" = 1.0); 0.0 for anything else.
 float QVZM_NoteVal(const std::string& letter);
 
-// Points hv::hooks at the engine: musicPlay, musicLoad, musicStop.
+// Points hv::hooks.musicPlay, the per-frame tick, at the engine.
 void InstallMusicHooks();
 
 }  // namespace hv

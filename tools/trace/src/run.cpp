@@ -44,6 +44,9 @@ constexpr int kIdleSleepsPerFrame = 40;
 
 // Thrown from the frame observer to end the run early.
 struct Stop {};
+// Thrown at the first frame after the game ended (the name entry's), so the
+// run leaves no score record behind.
+struct GameEnded {};
 
 // Control bits with the binding slot whose default key presses them (0 for Esc).
 struct ControlKey {
@@ -202,19 +205,16 @@ void CopyAssets(const fs::path& tree, const fs::path& to) {
 void InstallHooks() {
     hooks = Hooks{};
     levelHooks = LevelHooks{};
-    gameHooks = GameHooks{};
     InstallMusicHooks();
     InstallGameHooks();
     InstallPackAccess();
     hooks.getLevs = [] { GetLevs(); };
     InstallTitleHooks();
-    gameHooks = GameHooks{};
 }
 
 void ClearHooks() {
     hooks = Hooks{};
     levelHooks = LevelHooks{};
-    gameHooks = GameHooks{};
     frameHooks = FrameHooks{};
 }
 
@@ -327,6 +327,7 @@ Result Run(const Options& o) {
     auto music = hooks.musicPlay;
     hooks.musicPlay = [&, music] {
         if (music) music();
+        if (started && InGame == 0) throw GameEnded{};
         if (!started || InGame != 1 || !pla) return;
         ++pass;
         record();
@@ -371,6 +372,8 @@ Result Run(const Options& o) {
             record();
         }
         stopped = true;  // Exit when the observer said so, else Frames
+    } catch (const GameEnded&) {
+        // The outcome follows from the end code below.
     } catch (...) {
         cleanUp();
         throw;
