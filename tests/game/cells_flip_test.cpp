@@ -204,7 +204,7 @@ TEST_F(FlipTest, NothingInThePlayersCellKillsInTheFrameOfAFlipButItDoesOnceTheSp
         At(Map, 5, 4) = TileFlipUp;
         At(Map, 5, 5) = c.code;
         h->ClearLog();
-        musicStops = 0;
+        MusicOn();
 
         PlayerCells(p);
         EXPECT_EQ(p.y, 252);
@@ -220,7 +220,7 @@ TEST_F(FlipTest, NothingInThePlayersCellKillsInTheFrameOfAFlipButItDoesOnceTheSp
         PlayerCells(p);
         EXPECT_EQ(p.dead, c.dead);
         EXPECT_EQ(Plays(sfx[SfxDeath]), 1);
-        EXPECT_EQ(musicStops, 1);
+        EXPECT_TRUE(MusicStopped());
     }
 }
 

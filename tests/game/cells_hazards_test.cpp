@@ -40,7 +40,7 @@ protected:
         wpx = x;
         wpy = y;
         h->ClearLog();
-        musicStops = 0;
+        MusicOn();
         particles.Clear();
         return p;
     }
@@ -68,7 +68,7 @@ TEST_F(HazardTest, SpikesAndBlocksInThePlayersOwnCellKillOnce) {
         PlayerCells(p);
         EXPECT_EQ(p.dead, c.dead);
         const int deaths = c.dead != 0 ? 1 : 0;
-        EXPECT_EQ(musicStops, deaths);
+        EXPECT_EQ(MusicStopped(), deaths != 0);
         ASSERT_EQ(Sounds(SfxDeath).size(), static_cast<size_t>(deaths));
         if (deaths == 1) {
             EXPECT_EQ(Sounds(SfxDeath)[0].volume, 1.0f);
@@ -103,7 +103,7 @@ TEST_F(HazardTest, NoDeathInTheCellWhileAFlipSpinsOrOnceThePlayerIsDown) {
         CrushCell(p, c.code);
         EXPECT_EQ(p.dead, c.deadBefore);
         EXPECT_TRUE(Sounds(SfxDeath).empty());
-        EXPECT_EQ(musicStops, 0);
+        EXPECT_FALSE(MusicStopped());
     }
     spinrot = 0;
 }
@@ -321,7 +321,7 @@ TEST_F(HazardTest, TheShortcutFinishesTheLevelFromAnyCellInBothPasses) {
         EXPECT_EQ(p.dead, c.dead);
         EXPECT_EQ(Sounds(SfxDeath).size(), static_cast<size_t>(c.deaths));
         EXPECT_EQ(Sounds(SfxExit).size(), static_cast<size_t>(c.exits));
-        EXPECT_EQ(musicStops, c.deaths + c.exits);
+        EXPECT_EQ(MusicStopped(), c.deaths + c.exits != 0);
         for (int k : keys) Release(k);
         pf::Flip(0);
         spinrot = 0;

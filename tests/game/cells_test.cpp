@@ -35,7 +35,7 @@ protected:
         particles.Clear();
         h->ClearLog();
         score = 0;
-        musicStops = 0;
+        MusicOn();
     }
 
     // Map cell of file cell (c, r).
@@ -366,7 +366,7 @@ TEST_F(CellsTest, TheExitOpensOnlyWithNoMustCollectSphereLeft) {
         Cells();
         if (c.sphereAbove) EXPECT_EQ(At(0, 0), TileEmpty);
         EXPECT_EQ(p.dead, c.dead);
-        EXPECT_EQ(musicStops, c.dead ? 1 : 0);
+        EXPECT_EQ(MusicStopped(), c.dead != 0);
         EXPECT_EQ(Sounds(20).size(), c.dead ? 1u : 0u);
         EXPECT_EQ(p.x, X(0));
         EXPECT_EQ(p.anim, AnimIdle);

@@ -7,6 +7,7 @@
 #include "framework/sound.h"
 #include "game/map.h"
 #include "game/records.h"
+#include "music/music.h"
 #include "player/player.h"
 
 namespace hv {
@@ -15,9 +16,7 @@ int wpx = 0, wpy = 0;
 
 void ResetCellsForLevel() { wpx = wpy = 0; }
 
-void StopMusic() {
-    if (hooks.musicStop) hooks.musicStop();
-}
+void StopMusic() { QVZM_Stop(); }
 
 void EndAttempt(yer& p, int dead, int sfx) {
     p.dead = dead;
