@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct Shipped {
     int level = 0;     // play number
     int par = 0;       // the level's Timer, in frames
 };
+
+// Test names and failure lines show the pack and the level.
+void PrintTo(const Shipped& s, std::ostream* os) { *os << s.file << " level " << s.level; }
 
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
