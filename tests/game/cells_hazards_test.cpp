@@ -46,15 +46,20 @@ protected:
     }
 };
 
-TEST_F(HazardTest, SpikesKillInThePlayersOwnCellOnceWhateverTheirWay) {
+// Spikes of every way kill (dead 2), a Movable Block or TNT that came into the
+// cell crushes (dead 1); each once in the frame, though both passes test the cell.
+TEST_F(HazardTest, SpikesAndBlocksInThePlayersOwnCellKillOnce) {
     struct Case {
         int code;
         int dead;
     };
     const std::vector<Case> cases = {
-        {TileSpikesUp, DeadHurt}, {TileSpikesDown, DeadHurt}, {TileSpikesRight, DeadHurt},
-        {TileSpikesLeft, DeadHurt}, {TileSolidBlock, 0},      {TileSprungSpike, 0},
-        {TileSprungSpike1, 0},     {TileFlipDown, 0},
+        {TileSpikesUp, DeadHurt},        {TileSpikesDown, DeadHurt},   {TileSpikesRight, DeadHurt},
+        {TileSpikesLeft, DeadHurt},      {TileMovableBlock, DeadCrushed}, {TileMovableTNT, DeadCrushed},
+        {TileTNTFuse1, DeadCrushed},     {TileTNTFuse2, DeadCrushed},  {TileTNTFuse3, DeadCrushed},
+        {TileSolidBlock, 0},             {TileSprungSpike, 0},         {TileSprungSpike1, 0},
+        {TileFlipDown, 0},               {TileIceyBar, 0},             {TileMine, 0},
+        {TilePassableWall, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -79,28 +84,6 @@ TEST_F(HazardTest, SpikesAboveAPlayerReachingUpDoNothing) {
     PlayerCells(p);
     EXPECT_EQ(p.dead, 0);
     EXPECT_TRUE(Sounds(SfxDeath).empty());
-}
-
-TEST_F(HazardTest, MovableBlocksAndTNTInThePlayersCellCrushOnce) {
-    struct Case {
-        int code;
-        int dead;
-    };
-    const std::vector<Case> cases = {
-        {TileMovableBlock, DeadCrushed}, {TileMovableTNT, DeadCrushed}, {TileTNTFuse1, DeadCrushed},
-        {TileTNTFuse2, DeadCrushed},     {TileTNTFuse3, DeadCrushed},   {TileIceyBar, 0},
-        {TileMine, 0},                   {TilePassableWall, 0},         {TileSolidBlock, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        yer& p = Fresh(5, 5);
-        Cell(Map, 5, 5) = c.code;
-        PlayerCells(p);
-        EXPECT_EQ(p.dead, c.dead);
-        const size_t deaths = c.dead != 0 ? 1 : 0;
-        EXPECT_EQ(Sounds(SfxDeath).size(), deaths);
-        EXPECT_EQ(musicStops, static_cast<int>(deaths));
-    }
 }
 
 TEST_F(HazardTest, NoDeathInTheCellWhileAFlipSpinsOrOnceThePlayerIsDown) {
