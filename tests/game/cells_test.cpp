@@ -25,11 +25,17 @@ protected:
         spinrot = 0;
     }
 
-    // A fresh map: no timers or colours, nothing under blocks.
-    void Lay(const std::vector<std::string>& rows) {
+    // A fresh start on a fresh map (no timers or colours, nothing under
+    // blocks): no player, particles, sounds, points or music stops yet.
+    void Fresh(const std::vector<std::string>& rows) {
         std::fill(std::begin(MapT), std::end(MapT), 0);
         std::fill(std::begin(MapWas), std::end(MapWas), 0);
-        PlayerTest::Lay(rows);
+        Lay(rows);
+        players.Clear();
+        particles.Clear();
+        h->ClearLog();
+        score = 0;
+        musicStops = 0;
     }
 
     // Map cell of file cell (c, r).
@@ -70,9 +76,7 @@ TEST_F(CellsTest, ThePickUpAboveIsTakenOnlyWhenThePlayerReachesMoreThanAQuarterC
     };
     for (const Case& c : {Case{-16, 0}, Case{-17, 1}, Case{-40, 1}, Case{20, 0}}) {
         SCOPED_TRACE(c.oy);
-        Lay({"4", "0", "2"});
-        score = 0;
-        particles.Clear();
+        Fresh({"4", "0", "2"});
         Put(0, 1).oy = c.oy;
         Settle();
         Cells();
@@ -83,7 +87,7 @@ TEST_F(CellsTest, ThePickUpAboveIsTakenOnlyWhenThePlayerReachesMoreThanAQuarterC
 
 // A pick-up above and one in the player's own cell are both taken in one frame.
 TEST_F(CellsTest, ReachingUpTakesThePickUpAboveAndTheOneInTheOwnCell) {
-    Lay({"4", "$", "2"});
+    Fresh({"4", "$", "2"});
     MustLeft = 1;
     Put(0, 1).oy = -30;
     Settle();
@@ -96,7 +100,7 @@ TEST_F(CellsTest, ReachingUpTakesThePickUpAboveAndTheOneInTheOwnCell) {
 
 // A switch clicks once: the second pass finds it pressed.
 TEST_F(CellsTest, ASwitchIsPressedFor270FramesWithOneClick) {
-    Lay({"6", "2"});
+    Fresh({"6", "2"});
     Put(0, 0);
     Settle();
     Cells();
@@ -131,11 +135,7 @@ TEST_F(CellsTest, EachPickUpHasItsSoundPointsSlotAndBurst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lay({"0", "2"});
-        players.Clear();
-        particles.Clear();
-        h->ClearLog();
-        score = 0;
+        Fresh({"0", "2"});
         MustLeft = 3;
         SetMap(X(0), Y(0), c.code, c.mapT);
         Put(0, 0);
@@ -163,7 +163,7 @@ TEST_F(CellsTest, EachPickUpHasItsSoundPointsSlotAndBurst) {
 // The rising pieces of keys and jetpacks move up; those of spheres only drift.
 // The flying pieces head away from the picture's centre.
 TEST_F(CellsTest, BurstPiecesStartAsTheirKindMoves) {
-    Lay({"O", "2"});
+    Fresh({"O", "2"});
     Put(0, 0);
     Settle();
     Cells();
@@ -200,9 +200,7 @@ TEST_F(CellsTest, OnlyTheLastMustCollectSphereChimes) {
     };
     for (const Case& c : {Case{{"$", "0", "2"}, 1, 1, 1}, Case{{"$", "$", "2"}, 2, 2, 0}}) {
         SCOPED_TRACE(c.left);
-        Lay(c.rows);
-        players.Clear();
-        h->ClearLog();
+        Fresh(c.rows);
         MustLeft = c.left;
         Put(0, 1).oy = -20;
         Settle();
@@ -217,7 +215,7 @@ TEST_F(CellsTest, OnlyTheLastMustCollectSphereChimes) {
 // Keys and jetpacks fill the highest empty slot; with all full the item stays,
 // silent, until a slot is free.
 TEST_F(CellsTest, ItemsFillTheHighestEmptySlotAndWaitWhileTheInventoryIsFull) {
-    Lay({"0", "2"});
+    Fresh({"0", "2"});
     yer& p = Put(0, 0);
     Settle();
     SetMap(X(0), Y(0), TileKey, -2);
@@ -268,11 +266,7 @@ TEST_F(CellsTest, UnlockUsesTheHighestKeyOfTheDoorsColour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lay({"00", "22"});
-        players.Clear();
-        particles.Clear();
-        h->ClearLog();
-        score = 0;
+        Fresh({"00", "22"});
         yer& p = Put(0, 0);
         std::copy(std::begin(c.hold), std::end(c.hold), p.hold);
         SetMap(X(1), Y(0), c.cellCode, c.cellT);
@@ -298,7 +292,7 @@ TEST_F(CellsTest, UnlockUsesTheHighestKeyOfTheDoorsColour) {
 
 // Unlock wraps its cell: one column left of column 0 is the last column.
 TEST_F(CellsTest, UnlockWrapsItsCell) {
-    Lay({"0"});
+    Fresh({"0"});
     Put(0, 0).hold[5] = 1;
     SetMap(MapW - 1, Y(0), TileDoor, -1);
     Unlock(-1, Y(0));
@@ -308,7 +302,7 @@ TEST_F(CellsTest, UnlockWrapsItsCell) {
 // A door opens toward the held direction only; with a key for each, doors on
 // both sides open in one frame, the right one first.
 TEST_F(CellsTest, DoorsOpenTowardTheHeldDirection) {
-    Lay({"000", "000", "000", "222"});
+    Fresh({"000", "000", "000", "222"});
     yer& p = Put(1, 1);
     Settle();
     SetMap(X(0), Y(1), TileDoor, -1);
@@ -362,11 +356,8 @@ TEST_F(CellsTest, TheExitOpensOnlyWithNoMustCollectSphereLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lay({c.sphereAbove ? "$" : "0", "0", "2"});
+        Fresh({c.sphereAbove ? "$" : "0", "0", "2"});
         SetMap(X(0), Y(1), TilePlayExit);
-        players.Clear();
-        h->ClearLog();
-        musicStops = 0;
         yer& p = Put(0, 1);
         p.oy = c.sphereAbove ? -20 : 0;
         Settle();
@@ -399,9 +390,7 @@ TEST_F(CellsTest, SpringsLaunchAnIdlePlayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.tile) + " " + std::to_string(c.anim));
-        Lay({std::string(1, c.tile), "2"});
-        players.Clear();
-        h->ClearLog();
+        Fresh({std::string(1, c.tile), "2"});
         yer& p = Put(0, 0, c.anim);
         p.stp = 5;
         Settle();
@@ -418,7 +407,7 @@ TEST_F(CellsTest, SpringsLaunchAnIdlePlayer) {
 // A walk ends at rest in the frame it reaches the next cell, so a spring there
 // launches the player in that same frame.
 TEST_F(CellsTest, WalkingOntoASpringLaunchesInTheFrameOfArrival) {
-    Lay({"0T0", "222"});
+    Fresh({"0T0", "222"});
     Put(0, 0);
     Hold(kRight);
     Run(8);
@@ -454,8 +443,7 @@ TEST_F(CellsTest, ZiplinesAndSmallVinesNeedTheHoldControl) {
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(n++);
-        Lay(c.rows);
-        players.Clear();
+        Fresh(c.rows);
         yer& p = Put(c.c, 0, c.anim);
         p.d = c.d0;
         Settle();
@@ -482,9 +470,7 @@ TEST_F(CellsTest, PlungersAreHeldFullyDown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        Lay({"0", "2"});
-        players.Clear();
-        h->ClearLog();
+        Fresh({"0", "2"});
         SetMap(X(0), Y(0), c.code, 3);
         Put(0, 0, AnimWalk);
         Settle();
@@ -500,9 +486,7 @@ TEST_F(CellsTest, PlungersAreHeldFullyDown) {
 TEST_F(CellsTest, SeesawsFlattenUnderThePlayerAndTiltOnLeaving) {
     for (char tile : {'c', 'C', 'V'}) {
         SCOPED_TRACE(tile);
-        Lay({std::string(1, tile), "2"});
-        players.Clear();
-        h->ClearLog();
+        Fresh({std::string(1, tile), "2"});
         Put(0, 0);
         Settle();
         Cells();
@@ -516,9 +500,7 @@ TEST_F(CellsTest, SeesawsFlattenUnderThePlayerAndTiltOnLeaving) {
     for (const Case& c : {Case{-1, 0, TileSeeSawSlash, 1}, Case{1, 0, TileSeeSawBackslash, 1},
                           Case{0, 1, TileSeeSawFlat, 0}, Case{1, 1, TileSeeSawBackslash, 1}}) {
         SCOPED_TRACE(c.dx * 10 + c.dy);
-        Lay({"000", "0V0", "000", "222"});
-        players.Clear();
-        h->ClearLog();
+        Fresh({"000", "0V0", "000", "222"});
         yer& p = Put(1, 1);
         Settle();
         p.x += c.dx;
@@ -534,7 +516,7 @@ TEST_F(CellsTest, SeesawsFlattenUnderThePlayerAndTiltOnLeaving) {
 
 // Leaving a Pop-up Wall or a Sprung Spike starts it rising, in either layer.
 TEST_F(CellsTest, PopUpWallsAndSprungSpikesRiseBehindThePlayer) {
-    Lay({"o*0", "222"});
+    Fresh({"o*0", "222"});
     yer& p = Put(0, 0);
     Settle();
     SetMapW(X(0), Y(0), TileSprungSpike);
@@ -574,7 +556,7 @@ TEST_F(CellsTest, TheTeleporterSearchOrder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Lay(c.rows);
+        Fresh(c.rows);
         int tx = -1, ty = -1;
         EXPECT_EQ(FindTeleporter(X(2), Y(1), tx, ty), c.found);
         if (c.found) {
@@ -583,7 +565,7 @@ TEST_F(CellsTest, TheTeleporterSearchOrder) {
         }
     }
     // A cooling teleporter is never a destination.
-    Lay({"00000", "00n0n", "n0000"});
+    Fresh({"00000", "00n0n", "n0000"});
     SetMap(X(4), Y(1), TileTeleporterCool3, 5);
     int tx = -1, ty = -1;
     ASSERT_EQ(FindTeleporter(X(2), Y(1), tx, ty), 1);
@@ -591,7 +573,7 @@ TEST_F(CellsTest, TheTeleporterSearchOrder) {
     EXPECT_EQ(ty, Y(2));
     // On a 257-wide map (after the flip) the player's own column is out of reach.
     std::fill(std::begin(Map), std::end(Map), 0);
-    Lay({"00000", "00n00", "00n00"});
+    Fresh({"00000", "00n00", "00n00"});
     MapW = 257;
     EXPECT_EQ(FindTeleporter(X(2), Y(1), tx, ty), 0);
 }
@@ -599,7 +581,7 @@ TEST_F(CellsTest, TheTeleporterSearchOrder) {
 // Stepping in from an ordinary cell sends the player on; both teleporters cool
 // down and the player waits in the teleport state, put exactly on the cell.
 TEST_F(CellsTest, EnteringATeleporterSendsThePlayerOn) {
-    Lay({"0n00n", "22222"});
+    Fresh({"0n00n", "22222"});
     yer& p = Put(0, 0, AnimWalk);
     Settle();
     p.x = X(1);
@@ -625,7 +607,7 @@ TEST_F(CellsTest, EnteringATeleporterSendsThePlayerOn) {
 // From a teleporter (ready or cooling) onto another nothing happens; a lone one
 // flashes and holds the player where it is.
 TEST_F(CellsTest, TeleportersFireOnlyWhenSteppedIntoFromElsewhere) {
-    Lay({"0nn0n", "22222"});
+    Fresh({"0nn0n", "22222"});
     yer& p = Put(1, 0);
     Settle();
     p.x = X(2);
@@ -634,8 +616,7 @@ TEST_F(CellsTest, TeleportersFireOnlyWhenSteppedIntoFromElsewhere) {
     EXPECT_EQ(p.anim, AnimIdle);
     EXPECT_EQ(Sounds(28).size(), 0u);
 
-    Lay({"0n0", "222"});
-    players.Clear();
+    Fresh({"0n0", "222"});
     yer& q = Put(0, 0);
     Settle();
     q.x = X(1);

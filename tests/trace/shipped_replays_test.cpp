@@ -7,6 +7,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ struct Shipped {
     int level = 0;     // play number
     int par = 0;       // the level's Timer, in frames
 };
+
+// Test names and failure lines show the pack and the level.
+void PrintTo(const Shipped& s, std::ostream* os) { *os << s.file << " level " << s.level; }
 
 std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -106,3 +111,36 @@ INSTANTIATE_TEST_SUITE_P(Packs, ShippedReplay, ::testing::ValuesIn(AllLevels()),
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedReplay);
 
 }  // namespace
+
+// The tutorial's first level is laid out on the panel's trigger cells: its
+// solution steps on each stage's cell in turn and reaches the last stage before
+// the exit. Play-map cells (a file cell plus 3 each way), stages 1 to 13.
+TEST(TutorialPack, TheFirstLevelsSolutionTakesThePanelThroughEveryStage) {
+    struct Trigger {
+        std::vector<int> columns;
+        int row;
+    };
+    const Trigger kTriggers[] = {
+        {{12}, 27}, {{13}, 25}, {{13}, 20}, {{18}, 22}, {{14}, 11}, {{32}, 12}, {{42}, 20},
+        {{35}, 19}, {{34}, 22}, {{45}, 22}, {{46, 47}, 17}, {{49, 50, 51}, 11}, {{40, 42, 43, 44}, 8},
+    };
+    const std::string file = "Marvolyn - Tutorial.lev";
+    if (!fs::is_regular_file(kShipped / file)) GTEST_SKIP() << "the tutorial pack is not shipped";
+    tr::Options o;
+    o.tree = HOPVANE_TREE_DIR;
+    o.packFile = (kShipped / file).string();
+    o.level = 1;
+    o.input = tr::ParseInput(Bytes(kSolutions / "Marvolyn - Tutorial" / "01.txt"));
+    o.stopAtExit = true;
+    o.frames = 6000;
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.outcome, tr::Outcome::Exit);
+    size_t stage = 1;
+    for (const tr::Frame& f : r.frames) {
+        ASSERT_EQ(f.dead == 0 || &f == &r.frames.back(), true) << "the player dies in frame " << f.frame;
+        if (stage > std::size(kTriggers)) break;
+        const Trigger& t = kTriggers[stage - 1];
+        if (f.y == t.row && std::find(t.columns.begin(), t.columns.end(), f.x) != t.columns.end()) ++stage;
+    }
+    EXPECT_EQ(stage, 14u) << "the solution never reaches the trigger cell of stage " << stage;
+}
