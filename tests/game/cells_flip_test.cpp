@@ -18,7 +18,11 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         for (int* layer : {Map, MapT, MapWas, MapOX, MapOY}) std::fill(layer, layer + MapCells, 0);
+        sfx[SfxWarp] = pf::LoadSound(tree.Path("Files/117/beep.wav"));
+        MustLeft = 0;
     }
+
+    int Warps() const { return Plays(sfx[SfxWarp]); }
 };
 
 int& At(int* layer, int x, int y) { return layer[MapIndex(x, y)]; }
@@ -174,6 +178,69 @@ TEST_F(FlipTest, AFlippedShortLevelHoldsThePlayerAtTheSeam) {
     EXPECT_EQ(lowest, 256);
     EXPECT_EQ(p.anim, AnimIdle);
     EXPECT_EQ(p.dead, 0);
+}
+
+// Reaching up into a Flip Up from a deadly cell: the flip comes first, and with
+// the spin begun nothing in the player's cell kills in that frame. Once the spin
+// is over, what lies in the cell does.
+TEST_F(FlipTest, NothingInThePlayersCellKillsInTheFrameOfAFlipButItDoesOnceTheSpinIsOver) {
+    struct Case {
+        int code, turned, dead;
+    };
+    const std::vector<Case> cases = {
+        {TileSpikesUp, TileSpikesDown, DeadHurt},
+        {TileSpikesLeft, TileSpikesLeft, DeadHurt},
+        {TileMovableBlock, TileMovableBlock, DeadCrushed},
+        {TileTNTFuse1, TileTNTFuse1, DeadCrushed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        players.Clear();
+        Lay({"0000000", "0000000", "0000000", "2222222"});
+        yer& p = Put(2, 2, AnimClimbUp);  // map cell (5, 5), reaching up into (5, 4)
+        p.oy = -20;
+        wpx = 5;
+        wpy = 5;
+        At(Map, 5, 4) = TileFlipUp;
+        At(Map, 5, 5) = c.code;
+        h->ClearLog();
+        musicStops = 0;
+
+        PlayerCells(p);
+        EXPECT_EQ(p.y, 252);
+        EXPECT_EQ(At(Map, 5, 252), c.turned);
+        EXPECT_EQ(At(Map, 5, 253), TileFlipDown);  // the used tile, now under the player
+        EXPECT_EQ(p.dead, 0);
+        EXPECT_EQ(Plays(sfx[SfxDeath]), 0);
+        EXPECT_EQ(Warps(), 1);
+
+        spinrot = 0;
+        p.oy = 0;
+        p.anim = AnimIdle;
+        PlayerCells(p);
+        EXPECT_EQ(p.dead, c.dead);
+        EXPECT_EQ(Plays(sfx[SfxDeath]), 1);
+        EXPECT_EQ(musicStops, 1);
+    }
+}
+
+// The cell the player stood in turns with the map: after the spin the player has
+// left no cell, so the Pop-up Wall that the flip brought to the old numbers stays open.
+TEST_F(FlipTest, AfterTheSpinNoCellCountsAsLeft) {
+    Lay({"0000000", "0000000", "2222222"});
+    yer& p = Put(2, 1);  // map cell (5, 4), standing in the tile
+    At(Map, 5, 4) = TileFlipUp;
+    At(Map, 5, 253) = TilePopUpWall;
+    PlayerCells(p);  // records the cell, then flips
+    ASSERT_EQ(p.y, 253);
+    ASSERT_EQ(At(Map, 5, 4), TilePopUpWall);
+    EXPECT_EQ(Warps(), 1);
+
+    spinrot = 0;
+    PlayerCells(p);
+    EXPECT_EQ(At(Map, 5, 4), TilePopUpWall);
+    EXPECT_EQ(wpx, 5);
+    EXPECT_EQ(wpy, 253);
 }
 
 }  // namespace

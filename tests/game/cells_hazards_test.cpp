@@ -289,4 +289,55 @@ TEST_F(HazardTest, TheShortcutNeedsAllThreeKeysHeldTogether) {
     }
 }
 
+// The shortcut held through whole frames of the cell pass: it finishes the level
+// from any cell, spheres left or not, in both passes (two exit sounds), over a
+// death earlier in the same pass and in the frame of a flip; two keys do nothing.
+TEST_F(HazardTest, TheShortcutFinishesTheLevelFromAnyCellInBothPasses) {
+    struct Case {
+        const char* what;
+        int own, above;  // codes of the player's cell and of the cell above (reached into)
+        bool allKeys;
+        int dead, deaths, exits;
+    };
+    const std::vector<Case> cases = {
+        {"plain cell", 0, 0, true, DeadExit, 0, 2},
+        {"spikes first", TileSpikesUp, 0, true, DeadExit, 1, 2},
+        {"flip frame", 0, TileFlipUp, true, DeadExit, 0, 2},
+        {"two keys", 0, 0, false, 0, 0, 0},
+        {"two keys on spikes", TileSpikesUp, 0, false, DeadHurt, 1, 0},
+    };
+    const int keys[3] = {pf::KEY_LCONTROL, pf::KEY_LSHIFT, pf::KEY_END};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        yer& p = Fresh(5, 5, AnimClimbUp);
+        p.oy = -20;
+        MustLeft = 3;
+        Cell(Map, 5, 5) = c.own;
+        Cell(Map, 5, 4) = c.above;
+        for (int k = 0; k < (c.allKeys ? 3 : 2); ++k) Hold(keys[k]);
+        pf::Flip(0);
+        h->ClearLog();
+        PlayerCells(p);
+        EXPECT_EQ(p.dead, c.dead);
+        EXPECT_EQ(Sounds(SfxDeath).size(), static_cast<size_t>(c.deaths));
+        EXPECT_EQ(Sounds(SfxExit).size(), static_cast<size_t>(c.exits));
+        EXPECT_EQ(musicStops, c.deaths + c.exits);
+        for (int k : keys) Release(k);
+        pf::Flip(0);
+        spinrot = 0;
+    }
+}
+
+// Once the player is down, the control step does not run, and neither does the shortcut.
+TEST_F(HazardTest, TheShortcutDoesNothingOnceThePlayerIsDown) {
+    yer& p = Fresh(5, 5);
+    p.dead = DeadHurt;
+    for (int k : {pf::KEY_LCONTROL, pf::KEY_LSHIFT, pf::KEY_END}) Hold(k);
+    pf::Flip(0);
+    h->ClearLog();
+    PlayerPhase();
+    EXPECT_EQ(p.dead, DeadHurt);
+    EXPECT_TRUE(Sounds(SfxExit).empty());
+}
+
 }  // namespace

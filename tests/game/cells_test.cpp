@@ -404,18 +404,35 @@ TEST_F(CellsTest, SpringsLaunchAnIdlePlayer) {
     }
 }
 
-// A walk ends at rest in the frame it reaches the next cell, so a spring there
-// launches the player in that same frame.
-TEST_F(CellsTest, WalkingOntoASpringLaunchesInTheFrameOfArrival) {
-    Fresh({"0T0", "222"});
-    Put(0, 0);
-    Hold(kRight);
-    Run(8);
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(frames[k].anim, AnimWalk) << k;
-    EXPECT_EQ(frames[7].x, X(1));
-    EXPECT_EQ(frames[7].anim, AnimBigSpring);
-    EXPECT_EQ(At(1, 0), TileBigSpringRecoil1);
-    EXPECT_EQ(SoundFrames(12), std::vector<int>{8});
+// A walk ends at rest in the frame it reaches the next cell, so a spring or a
+// zipline there starts its ride in that same frame.
+TEST_F(CellsTest, WalkingOntoASpringOrZiplineStartsTheRideInTheFrameOfArrival) {
+    struct Case {
+        char tile;
+        bool hold;
+        int anim, cell, sound;
+    };
+    const Case cases[] = {
+        {'T', false, AnimBigSpring, TileBigSpringRecoil1, 12},
+        {'t', false, AnimSmallSpring, TileSmallSpringRecoil2, 13},
+        {'\\', true, AnimZipline, TileZiplineRight, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        Fresh({std::string("0") + c.tile + "0", "220", "222"});
+        frames.clear();
+        const int from = h->Frames();
+        Put(0, 0);
+        if (c.hold) Hold(kHold);
+        Press({kRight}, 8);
+        Release(kHold);
+        for (int k = 0; k < 7; ++k) EXPECT_EQ(frames[k].anim, AnimWalk) << k;
+        EXPECT_EQ(frames[7].x, X(1));
+        EXPECT_EQ(frames[7].anim, c.anim);
+        EXPECT_EQ(At(1, 0), c.cell);
+        if (c.sound) EXPECT_EQ(SoundFrames(c.sound, from), std::vector<int>{8});
+        pf::Flip(0);
+    }
 }
 
 // A zipline starts with the hold control, at rest, when the first cell of the
@@ -604,8 +621,8 @@ TEST_F(CellsTest, EnteringATeleporterSendsThePlayerOn) {
     EXPECT_EQ(Sounds(28).size(), 1u);
 }
 
-// From a teleporter (ready or cooling) onto another nothing happens; a lone one
-// flashes and holds the player where it is.
+// From a teleporter onto another nothing happens, until the player steps off
+// and on again; a lone one flashes and holds the player where it is.
 TEST_F(CellsTest, TeleportersFireOnlyWhenSteppedIntoFromElsewhere) {
     Fresh({"0nn0n", "22222"});
     yer& p = Put(1, 0);
@@ -615,6 +632,14 @@ TEST_F(CellsTest, TeleportersFireOnlyWhenSteppedIntoFromElsewhere) {
     EXPECT_EQ(p.x, X(2));
     EXPECT_EQ(p.anim, AnimIdle);
     EXPECT_EQ(Sounds(28).size(), 0u);
+    // Off onto an ordinary cell and back on again: now it fires.
+    p.x = X(3);
+    Cells();
+    p.x = X(2);
+    Cells();
+    EXPECT_EQ(p.x, X(4));
+    EXPECT_EQ(p.anim, AnimTeleport);
+    EXPECT_EQ(Sounds(28).size(), 1u);
 
     Fresh({"0n0", "222"});
     yer& q = Put(0, 0);

@@ -165,11 +165,13 @@ TEST(CellsTimeline, TheExitOpensOnceTheLastMustCollectSphereIsTaken) {
 }
 
 // A key goes to the fifth slot; pushing against the door of its colour opens it
-// (the key used, 250 points) and the way to the exit is free.
-TEST(CellsTimeline, AKeyOpensTheDoorOfItsColour) {
-    const std::vector<std::string> rows = {"0000000", "0Sj0J0X", "2222222"};
+// (the key used, 250 points) and the way to the exit is free. On the way a
+// seesaw tilted against the walk lies flat under the player (a click) and
+// tilts down behind it (a faster click).
+TEST(CellsTimeline, AKeyOpensTheDoorOfItsColourAndASeesawTiltsBehindThePlayer) {
+    const std::vector<std::string> rows = {"0000000", "0SjcJ0X", "2222222"};
     tr::Options o = Game({{rows, 0}}, {{kHoldRight, tr::Right}});
-    o.watch = {{M(4), M(1)}};
+    o.watch = {{M(4), M(1)}, {M(3), M(1)}};
     const tr::Result r = tr::Run(o);
     const int key = FirstFrame(r, [](const tr::Frame& x) { return x.hold[4] != 0; });
     ASSERT_GT(key, 0);
@@ -185,6 +187,24 @@ TEST(CellsTimeline, AKeyOpensTheDoorOfItsColour) {
     EXPECT_EQ(At(r, door).score, 250);
     EXPECT_EQ(At(r, door - 1).cells[0].code, 50);
     EXPECT_EQ(At(r, door).cells[0].code, 0);
+
+    const int onSeesaw = FirstFrame(r, [](const tr::Frame& x) { return x.x == M(3); });
+    const int offSeesaw = FirstFrame(r, [](const tr::Frame& x) { return x.x == M(4); });
+    ASSERT_GT(onSeesaw, 0);
+    ASSERT_GT(offSeesaw, door);
+    EXPECT_EQ(At(r, onSeesaw - 1).cells[1].code, 78);
+    EXPECT_EQ(At(r, onSeesaw).cells[1].code, 79);
+    EXPECT_EQ(At(r, offSeesaw - 1).cells[1].code, 79);
+    EXPECT_EQ(At(r, offSeesaw).cells[1].code, 80);
+    const auto clicks = SoundFrames(r, 9);
+    ASSERT_EQ(clicks, (std::vector<int>{onSeesaw, offSeesaw}));
+    auto clickRate = [&](int frame) {
+        for (const auto& s : At(r, frame).sfx)
+            if (s.id == 9) return s.rate;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(clickRate(onSeesaw), 1);
+    EXPECT_FLOAT_EQ(clickRate(offSeesaw), 2);
 
     const int done = FirstFrame(r, [](const tr::Frame& x) { return x.dead == 99; });
     ASSERT_GT(done, door);
