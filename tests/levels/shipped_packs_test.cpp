@@ -3,9 +3,7 @@
 // saves back unchanged, and has a recorded solution for every playable level.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "framework/startup.h"
 #include "levels/loader.h"
@@ -20,21 +18,8 @@ namespace {
 const fs::path kShipped = fs::path(HOPVANE_SOURCE_DIR) / "data" / "levels";
 const fs::path kSolutions = fs::path(HOPVANE_SOURCE_DIR) / "data" / "solutions";
 
-std::vector<std::string> ShippedFiles() {
-    std::vector<std::string> names;
-    if (fs::is_directory(kShipped))
-        for (const auto& e : fs::directory_iterator(kShipped))
-            if (e.is_regular_file() && e.path().extension() == ".lev") names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::vector<std::string> ShippedFiles() { return testing_support::ShippedPacks(HOPVANE_SOURCE_DIR); }
+std::string Bytes(const fs::path& p) { return testing_support::FileBytes(p.string()); }
 
 class ShippedPacks : public LevelsTest {
 protected:

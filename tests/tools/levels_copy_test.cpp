@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,21 +16,7 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = HOPVANE_SOURCE_DIR;
 
-std::vector<std::string> ShippedPacks() {
-    std::vector<std::string> names;
-    const fs::path dir = kSource / "data" / "levels";
-    if (fs::is_directory(dir))
-        for (const auto& e : fs::directory_iterator(dir))
-            if (e.is_regular_file() && e.path().extension() == ".lev") names.push_back(e.path().filename().string());
-    return names;
-}
-
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Bytes(const fs::path& p) { return testing_support::FileBytes(p.string()); }
 
 // Runs the tree step for a build folder holding only a stand-in program, so no
 // assets are generated.
@@ -43,7 +27,7 @@ int MakeTree(const testing_support::TempTree& t) {
 }
 
 TEST(LevelsCopy, ShippedPacksArriveButAPlayersOwnPackOfThatNameStays) {
-    const auto packs = ShippedPacks();
+    const auto packs = testing_support::ShippedPacks(HOPVANE_SOURCE_DIR);
     if (packs.empty()) GTEST_SKIP() << "no shipped packs";
     testing_support::TempTree t;
     t.Write("build/app/hopvane", "program");

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "test_support.h"
 #include "trace/trace.h"
 
 namespace {
@@ -35,12 +35,7 @@ struct Shipped {
 // Test names and failure lines show the pack and the level.
 void PrintTo(const Shipped& s, std::ostream* os) { *os << s.file << " level " << s.level; }
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string Bytes(const fs::path& p) { return testing_support::FileBytes(p.string()); }
 
 std::string Trimmed(std::string s) {
     while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -64,13 +59,8 @@ std::vector<Shipped> Levels(const std::string& file) {
 }
 
 std::vector<Shipped> AllLevels() {
-    std::vector<std::string> files;
-    if (fs::is_directory(kShipped))
-        for (const auto& e : fs::directory_iterator(kShipped))
-            if (e.is_regular_file() && e.path().extension() == ".lev") files.push_back(e.path().filename().string());
-    std::sort(files.begin(), files.end());
     std::vector<Shipped> all;
-    for (const auto& f : files)
+    for (const auto& f : testing_support::ShippedPacks(HOPVANE_SOURCE_DIR))
         for (const auto& l : Levels(f)) all.push_back(l);
     return all;
 }
