@@ -31,6 +31,12 @@ void CommandBar();
 void TabRow();
 // The palette or settings panel of the open tab.
 void TabContent();
+// One palette slot at x offering `code`; a held left button makes it the drawing tile.
+void Pick(int x, int code);
+// The palette of tabs 0..3.
+void PaletteRow(int tab);
+// The bar's font, and on the Settings tab the level's settings.
+void SettingsPanel();
 // The tile-name tooltip beside the pointer.
 void Tooltip();
 

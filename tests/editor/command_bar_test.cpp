@@ -22,7 +22,7 @@ protected:
     static constexpr float kWipeX = 1078, kWipeY = 941;
     // The chooser's bottom button and the confirmation's YES.
     static constexpr float kPickX = 640, kPickY = 905;
-    static constexpr float kYesX = 552, kYesY = 555;
+    static constexpr float kYesX = 320, kYesY = 720;
 
     void SetUp() override {
         EditorTest::SetUp();
@@ -149,6 +149,24 @@ TEST_F(CommandBarTest, SaveAppendsAnEditableLevelWithTimerZeroForNoPar) {
     EXPECT_EQ(pack->RealLevels, 1);
 }
 
+TEST_F(CommandBarTest, ASaveMakesTheChooserRedrawThePictureOfTheLevelItReplaced) {
+    recters = pf::CreateImage(640, 64, 4);
+    LevelThumb = pf::CreateImage(256, 256, 1);
+    LastLevel = 1;
+    MakeThumbnail();  // a picture of the level as it was: walls in row 2
+    each = [&](int f) {
+        if (f == 1) Cell(7, 0) = 1;  // the new level: one floor, nothing else
+    };
+    Click(2, kSaveX, kSaveY);
+    Click(6, kPickX, kPickY);
+    Click(10, kYesX, kYesY);
+    Run(16);
+    ASSERT_NE(Pack().find("Name = " + LevelEdName), std::string::npos);
+    for (int k = 1; k <= 32; ++k) MakeThumbnail();
+    EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 7, 0), 0xffff0000u);
+    EXPECT_EQ(pf::ReadPixel(LevelThumb, 0, 0, 2), 0u);
+}
+
 TEST_F(CommandBarTest, FinishIsOfferedAfterARunReachedTheExitAndStoresThePackedLevelWithItsPar) {
     LastLevel = 2;
     bool before = true, offered = false;
@@ -202,9 +220,11 @@ TEST_F(CommandBarTest, LoadReadsTheChosenLevelAndDropsTheRunAndThePar) {
             DidComplete = 1;
             LevelEdClock = 77;
         }
-        if (f == 8) ready = ed.GridReady;
+        if (f == 9) ready = ed.GridReady;
     };
     Click(2, kLoadX, kLoadY);
+    // The chooser takes the click the frame after the press (frame 8); the
+    // editor's next frame still has the button held.
     Click(5, kPickX, kPickY, 4);
     Run(12);
     EXPECT_EQ(ready, 0) << "a button still held after the load does not reach the grid";
@@ -241,13 +261,15 @@ TEST_F(CommandBarTest, WipeEmptiesTheLevelOncePerPressWithANewTitle) {
     EXPECT_EQ(LastLevel, PastEveryLevel);
 }
 
-TEST_F(CommandBarTest, ChoosingAPaletteTabEndsATextFieldEditButSettingsKeepsIt) {
+TEST_F(CommandBarTest, ChoosingATabEndsATextFieldEditExceptBetweenTabs) {
     struct Case {
         float x;
         int tab;
         int stringEdit;
     };
-    const Case cases[] = {{104, TabExtra, 0}, {244, TabDeath, 0}, {314, TabSettings, 3}, {69, TabBasic, 3}};
+    // On Settings the open field is drawn in the same frame, and the press on the
+    // tab lies outside it, which ends the edit there too.
+    const Case cases[] = {{104, TabExtra, 0}, {244, TabDeath, 0}, {314, TabSettings, 0}, {69, TabBasic, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         int tab = -1, field = -1;

@@ -30,6 +30,8 @@ protected:
         LastLevel = 0;
         StringEdit = 0;
         showtitle = 0;
+        ThumbFile.clear();
+        ThumbLevel = 0;
         Begin();
     }
 

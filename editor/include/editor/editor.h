@@ -34,9 +34,23 @@ std::string GimmeATitle();
 // label in Font[font]; 1 in every frame the left button is held over it while
 // CanBut is 0.
 int DoButton(const std::string& label, int x, int y, int r, int g, int b, int font);
+// A one-line text field drawn as label + text at (x, y); the box width x height
+// takes the pointer. Returns the text after this frame's clicks and typing.
+std::string EditString(const std::string& label, const std::string& text, int x, int y, int width, int height,
+                       int field);
 // The pack and level chooser with its bottom button `label` ("Save" or "Load"):
 // 1 once a pack and a level position are chosen (and, for Save, confirmed), 99
 // after Esc. Leaves the choice in LastFile and LastLevel.
 int LevelPick(const std::string& label);
+// "Really Save?" with LastFile and LastLevel: 1 for YES, 0 for NO or Esc.
+int YesNo();
+// Brings the chooser's picture LevelThumb up to the chosen level (LastFile,
+// LastLevel), reading the pack only when the choice changed and drawing 8 rows a
+// call. Its source: the pack file and level last read, and how many rows are
+// drawn (complete from 255 on).
+int MakeThumbnail();
+extern std::string ThumbFile;
+extern int ThumbLevel;
+extern int ThumbLine;
 
 }  // namespace hv

@@ -6,6 +6,7 @@
 #include "game/play.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "pointer.h"
 
 namespace hv {
 
@@ -17,8 +18,7 @@ int DoButton(const std::string& label, int x, int y, int r, int g, int b, int fo
     pf::DrawImage(button, cx, cy, 0);
     int pressed = 0;
     // The image's two lowest rows do not count.
-    const bool over = static_cast<float>(x) < mx && mx < static_cast<float>(x + 64) && static_cast<float>(y) < my &&
-                      my < static_cast<float>(y + 30);
+    const bool over = PointerInside(x, y, x + 64, y + 30);
     if (over && CanBut == 0 && pf::MouseDown(1)) {
         pf::DrawImage(button, cx, cy, 1);
         pressed = 1;

@@ -40,6 +40,7 @@ void Store(int mode) {
         return;
     }
     WriteLevel(LastFile, LastLevel, mode);  // says on screen when it fails
+    ThumbFile.clear();  // the chooser's picture of that level is out of date
     ed.GridReady = 0;
     GetLevs();
 }
@@ -57,7 +58,6 @@ void SaveAndFinish() {
     }
     if (pf::KeyDown(kF4)) DidComplete = 1;
     if (DidComplete != 1) return;
-    pf::Trace(std::to_string(LevelTook) + ":" + std::to_string(LevelEdClock));
     // The par follows the fastest run that reached the exit.
     if (LevelTook < LevelEdClock) LevelEdClock = LevelTook;
     if (DoButton("Finish", JScrw - 156, JScrh - 68, 80, 80, 255, 4)) {

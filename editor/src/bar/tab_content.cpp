@@ -4,8 +4,9 @@
 
 namespace hv {
 
-// The palettes (Basic, Extra, Collect, Death) and the level settings panel are
-// drawn here, after the tab row.
-void TabContent() {}
+void TabContent() {
+    PaletteRow(ed.EditTab);
+    SettingsPanel();
+}
 
 }  // namespace hv
