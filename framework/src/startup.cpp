@@ -19,8 +19,9 @@ namespace {
 
 // The built-in level packs (names and authors by slot) and the closing lines of the
 // credits that name their outside designers, kept together so they stay in step.
-// PROVISIONAL: the names, authors and designers stand in until the shipped packs
-// are written; each name must then equal its pack's NAME header exactly.
+// Each name equals its pack's header NAME exactly (data/levels/); the scan gives
+// that pack the slot as its id. Slot 13's name and author also mark the pack whose
+// panel carries the "Level 100" badge.
 struct BuiltInRow {
     int slot;            // PreLevel / PreAuth slot, 0 for a credit line
     const char* name;    // pack name
@@ -29,26 +30,26 @@ struct BuiltInRow {
 };
 constexpr BuiltInRow kBuiltIn[] = {
     {1, "Hopvane Tutorial", "Marvolyn", nullptr},
-    {2, "Pack 2", "Marvolyn", nullptr},
-    {3, "Pack 3", "Marvolyn", nullptr},
-    {4, "Pack 4", "Tamsk", nullptr},
-    {5, "Pack 5", "Orla & Bex", nullptr},
-    {6, "Pack 6", "Kestrel", nullptr},
-    {7, "Pack 7", "Marvolyn", nullptr},
-    {8, "Pack 8", "Marvolyn", nullptr},
-    {9, "Pack 9", "Marvolyn", nullptr},
-    {10, "Pack 10", "Marvolyn", nullptr},
-    {11, "Pack 11", "Marvolyn", nullptr},
-    {12, "Pack 12", "Wendrel", nullptr},
-    {13, "Pack 13", "Tamsk", nullptr},
-    {14, "Pack 14", "Marvolyn", nullptr},
-    {15, "Pack 15", "Kestrel", nullptr},
-    {16, "Pack 16", "Marvolyn", nullptr},
-    {17, "Pack 17", "Marvolyn", nullptr},
-    {18, "Pack 18", "Tamsk", nullptr},
+    {2, "Cobble Lane", "Marvolyn", nullptr},
+    {3, "Lanterns and Levers", "Marvolyn", nullptr},
+    {4, "Tamsk's Tangle", "Tamsk", nullptr},
+    {5, "Two Hands Clapping", "Orla Penhallow & Bex Arundine", nullptr},
+    {6, "Fernlight Foundry", "Kestrel of Fernlight Studio", nullptr},
+    {7, "01 - Rooftops", "Marvolyn", nullptr},
+    {8, "02 - Cellars", "Marvolyn", nullptr},
+    {9, "03 - Orchards", "Marvolyn", nullptr},
+    {10, "04 - Clockwork", "Marvolyn", nullptr},
+    {11, "05 - Summit", "Marvolyn", nullptr},
+    {12, "Wendrel's Windings", "Wendrel", nullptr},
+    {13, "Hundredfold", "Tamsk", nullptr},
+    {14, "Mossy Engines", "Marvolyn", nullptr},
+    {15, "Fernlight Fables", "Kestrel of Fernlight Studio", nullptr},
+    {16, "Pocket Puzzles", "Marvolyn", nullptr},
+    {17, "Night Shift", "Marvolyn", nullptr},
+    {18, "Tamsk Returns", "Tamsk", nullptr},
     {0, nullptr, nullptr, "Kestrel of Fernlight Studio"},  // slots 6 and 15
-    {0, nullptr, nullptr, "Orla"},                         // slot 5, with Bex
-    {0, nullptr, nullptr, "Bex"},
+    {0, nullptr, nullptr, "Orla Penhallow"},               // slot 5, with Bex
+    {0, nullptr, nullptr, "Bex Arundine"},
     {0, nullptr, nullptr, "Wendrel"},    // slot 12
     {0, nullptr, nullptr, "and Tamsk"},  // slots 4, 13 and 18
 };

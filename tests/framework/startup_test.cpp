@@ -395,6 +395,10 @@ TEST(StartupTables, TitleCreditsAndBuiltInPacks) {
     for (int i = 19; i < 30; ++i) EXPECT_EQ(hv::PreLevel[i], "");
     EXPECT_EQ(hv::PreAuth[4], hv::PreAuth[13]);
     EXPECT_EQ(hv::PreAuth[4], hv::PreAuth[18]);
+    // The numbered series: "01 - " to "05 - " before the names of slots 7 to 11.
+    for (int i = 7; i <= 11; ++i) EXPECT_EQ(hv::PreLevel[i].substr(0, 5), "0" + std::to_string(i - 6) + " - ") << i;
+    // The last credit line names the designer of slots 4, 13 and 18.
+    EXPECT_EQ(hv::Credit[27], "and " + hv::PreAuth[13]);
     // Calling it again does not append a second set of lines.
     hv::MakeTitleAndCredits();
     EXPECT_EQ(hv::credits, 28);

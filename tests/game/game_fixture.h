@@ -94,6 +94,9 @@ protected:
         DrawMax[1] = DrawMax[2] = DrawMax[3] = 1000000;
         std::fill(std::begin(DrawCount), std::end(DrawCount), 0);
         std::fill(std::begin(sfx), std::end(sfx), 0);
+        // The platform was reset: channels of earlier tests are gone.
+        std::fill(std::begin(Channel), std::end(Channel), 0);
+        LChan = 0;
         std::fill(std::begin(Font), std::end(Font), 0);
         MusicChannel = 0;
         tune = 0;

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,11 +29,24 @@ void TempTree::Write(const std::string& rel, const std::string& text) const {
     out << text;
 }
 
-std::string TempTree::Read(const std::string& rel) const {
-    std::ifstream in(fs::path(root_) / rel, std::ios::binary);
+std::string TempTree::Read(const std::string& rel) const { return FileBytes((fs::path(root_) / rel).string()); }
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::vector<std::string> ShippedPacks(const std::string& sourceDir) {
+    std::vector<std::string> names;
+    const fs::path dir = fs::path(sourceDir) / "data" / "levels";
+    std::error_code ec;
+    if (fs::is_directory(dir, ec))
+        for (const auto& e : fs::directory_iterator(dir, ec))
+            if (e.is_regular_file() && e.path().extension() == ".lev") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string PcmWav(const std::vector<int16_t>& samples, int rate, int channels) {

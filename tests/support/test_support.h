@@ -26,6 +26,12 @@ private:
     std::string root_;
 };
 
+// The whole file's bytes; empty when it cannot be read.
+std::string FileBytes(const std::string& path);
+// The file names of the level packs that ship with the game (data/levels/*.lev of
+// the source folder), sorted.
+std::vector<std::string> ShippedPacks(const std::string& sourceDir);
+
 // The bytes of a 16-bit PCM WAV file holding `samples` (interleaved when stereo).
 std::string PcmWav(const std::vector<int16_t>& samples, int rate = 22050, int channels = 1);
 // A mono sound of `frames` frames at 22050 Hz with something audible in it.
