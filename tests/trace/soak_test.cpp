@@ -70,27 +70,34 @@ class Soak : public ::testing::TestWithParam<Level> {};
 
 TEST_P(Soak, ListsStayBoundedOnRandomControls) {
     const Level& l = GetParam();
-    tr::Options o;
-    o.tree = HOPVANE_TREE_DIR;
-    o.packFile = (kShipped / l.file).string();
-    o.level = l.level;
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(l.file)) + static_cast<unsigned>(l.level);
-    o.input = RandomControls(seed, kFrames);
-    o.frames = kFrames;
-    o.seed = static_cast<int32_t>(seed & 0x7fffffff);
-    const tr::Result r = tr::Run(o);
-    ASSERT_FALSE(r.frames.empty());
-    int movers = 0, particles = 0, flames = 0;
-    for (const tr::Frame& f : r.frames) {
-        movers = std::max(movers, f.movers);
-        particles = std::max(particles, f.particles);
-        flames = std::max(flames, f.flames);
+    // Random controls lose every life long before the end now and then: the play
+    // then starts again on fresh controls until the frames are all played.
+    int movers = 0, particles = 0, flames = 0, played = 0;
+    std::string ends;
+    for (unsigned attempt = 0; played < kFrames && attempt < 6; ++attempt) {
+        tr::Options o;
+        o.tree = HOPVANE_TREE_DIR;
+        o.packFile = (kShipped / l.file).string();
+        o.level = l.level;
+        o.input = RandomControls(seed + attempt * 7919u, kFrames - played);
+        o.frames = kFrames - played;
+        o.seed = static_cast<int32_t>((seed + attempt) & 0x7fffffff);
+        const tr::Result r = tr::Run(o);
+        ASSERT_FALSE(r.frames.empty());
+        for (const tr::Frame& f : r.frames) {
+            movers = std::max(movers, f.movers);
+            particles = std::max(particles, f.particles);
+            flames = std::max(flames, f.flames);
+        }
+        played += static_cast<int>(r.frames.size());
+        ends += std::string(ends.empty() ? "" : ", ") + tr::OutcomeName(r.outcome);
     }
     EXPECT_LE(movers, kMaxMovers);
     EXPECT_LE(particles, kMaxParticles);
     EXPECT_LE(flames, kMaxFlames);
-    std::printf("%s level %d: %zu frames (%s), at most %d movers, %d particles, %d flame puffs\n", l.file.c_str(),
-                l.level, r.frames.size(), tr::OutcomeName(r.outcome), movers, particles, flames);
+    std::printf("%s level %d: %d frames (%s), at most %d movers, %d particles, %d flame puffs\n", l.file.c_str(),
+                l.level, played, ends.c_str(), movers, particles, flames);
 }
 
 std::string Name(const ::testing::TestParamInfo<Level>& info) {
