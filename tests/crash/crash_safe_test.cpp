@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "framework/globals.h"
 #include "framework/scores.h"
@@ -29,7 +30,7 @@ namespace {
 using testing_support::TempTree;
 
 // Each fork of a sanitizer build costs tens of milliseconds.
-constexpr int kKills = 30;
+constexpr int kKills = 100;
 
 struct Subject {
     std::string file;                // the file the writer replaces, under the data root
@@ -128,20 +129,24 @@ TEST_F(CrashSafe, SettingsFile) {
 }
 
 TEST_F(CrashSafe, ScoresFile) {
+    // The records are made once, so the child spends its time writing.
+    static std::vector<std::shared_ptr<hv::Scores>> records;
+    for (int n = 0; n < 120; ++n) {
+        auto r = std::make_shared<hv::Scores>();
+        r->Score = 1000 + n;
+        r->Name = "Player " + std::to_string(n);
+        r->Timestamp = n;
+        records.push_back(r);
+    }
     const Subject s{Rel(hv::Paths.game + "scores.dat"), Rel(hv::Paths.game + "scores.tmp"),
                     [](int v) {
                         hv::Highscores.Clear();
-                        for (int n = 0; n <= v * 40; ++n) {
-                            auto r = std::make_shared<hv::Scores>();
-                            r->Score = 1000 + n;
-                            r->Name = "P" + std::to_string(n);
-                            r->Timestamp = n;
-                            hv::Highscores.AddLast(r);
-                        }
+                        for (size_t n = 0; n < (v ? records.size() : 1); ++n) hv::Highscores.AddLast(records[n]);
                         hv::SaveScores();
                     },
                     [] { hv::LoadScores(); }};
     KillWriters(tree, s);
+    records.clear();
 }
 
 TEST_F(CrashSafe, PackFile) {
