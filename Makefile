@@ -44,7 +44,8 @@ bench: build
 
 # Each target grows its own corpus in build/fuzz/corpus (started from a copy of its
 # seeds); a crash leaves its input in build/fuzz/crashes and stops the run.
-fuzz: deps
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-dev
 	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DHOPVANE_FUZZ=ON -DHOPVANE_TESTS=OFF -DHOPVANE_BENCH=OFF >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz-targets
