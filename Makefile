@@ -6,8 +6,12 @@ TREE := build/Hopvane
 # The tests' own data tree, beside the sanitizer build; the tests find it through
 # HOPVANE_TREE_DIR (tests/CMakeLists.txt), so the player's tree is never touched.
 TEST_TREE := $(ASAN)/Hopvane
+# libFuzzer builds (clang): `make fuzz SECONDS=N` runs each target N seconds.
+FUZZ := build/fuzz
+SECONDS ?= 60
+FUZZ_TARGETS := pack_scan pack_load index settings scores music_rules png wav ogg
 
-.PHONY: run test test-run deps build build-test tree tree-test bench clean
+.PHONY: run test test-run deps build build-test tree tree-test bench fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +41,24 @@ test-run: tree-test
 
 bench: build
 	@for b in $(REL)/bench/bench_*; do [ -x "$$b" ] && xvfb-run -a -s "-screen 0 1600x1200x24" env SDL_AUDIODRIVER=dummy "$$b"; done
+
+# Each target grows its own corpus in build/fuzz/corpus (started from a copy of its
+# seeds); a crash leaves its input in build/fuzz/crashes and stops the run.
+fuzz:
+	@scripts/install-deps.sh clang libclang-rt-dev
+	@cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DHOPVANE_FUZZ=ON -DHOPVANE_TESTS=OFF -DHOPVANE_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target fuzz-targets
+	@mkdir -p $(FUZZ)/crashes
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ)/corpus/$$t && cp -n tests/fuzz/seeds/$$t/* $(FUZZ)/corpus/$$t/ && \
+	  echo "== $$t: $(SECONDS) s" && \
+	  SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	  $(FUZZ)/tests/fuzz/fuzz_$$t $(FUZZ)/corpus/$$t -max_total_time=$(SECONDS) \
+	    -artifact_prefix=$(CURDIR)/$(FUZZ)/crashes/$$t- -print_final_stats=1 2>$(FUZZ)/$$t.log \
+	  || { tail -60 $(FUZZ)/$$t.log; exit 1; }; \
+	  grep -E "^stat::number_of_executed_units|^INFO: seed corpus|cov:" $(FUZZ)/$$t.log | tail -2; \
+	done
 
 clean:
 	rm -rf $(REL) $(ASAN)

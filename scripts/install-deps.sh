@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the data-tree generator and the tests need.
-# Only packages that are missing are installed.
+# Only packages that are missing are installed. Packages given as arguments are added
+# (`make fuzz` asks for clang and its sanitizer runtimes this way).
 set -eu
 
 PKGS=(
@@ -13,6 +14,7 @@ PKGS=(
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-freefont-ttf
   fonts-comfortaa fonts-lato
+  "$@"
 )
 
 missing=()

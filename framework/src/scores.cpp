@@ -226,6 +226,8 @@ std::string ScoreName(const std::string& name) {
 }
 
 void LoadScores() {
+    // A save killed before its rename leaves the temporary; the file itself is whole.
+    pf::DeleteFile(Paths.game + kScoreTemp);
     const int f = pf::ReadFile(Paths.game + kScoreFile);
     if (f == 0) return;
     Highscores.Clear();

@@ -122,6 +122,8 @@ void ReadIni() {
     driverChosen = 0;
     iniUnreadable = false;
     const std::string path = Paths.files + "Setup.ini";
+    // A save killed before its rename leaves the temporary; the file itself is whole.
+    pf::DeleteFile(Paths.files + "Setup.ini.tmp");
     // Something that is not a file (a folder, say) counts as missing; a file that is
     // there but cannot be read (or cannot even be looked at) is kept as it is.
     std::error_code ec;

@@ -45,9 +45,19 @@ int64_t PutLine(int file, const std::string& text) {
     return static_cast<int64_t>(text.size()) + 2;
 }
 
+namespace {
+const char* const kTemp = "tmp.tmp";
+}  // namespace
+
+void ClearTemporaries() {
+    if (Paths.levels.empty()) return;
+    pf::DeleteFile(Paths.levels + kTemp);
+    pf::DeleteFile(Paths.levels + "tmp2.tmp");  // the level move clears this name too
+}
+
 bool ReplaceFile(const std::string& target, const std::function<int64_t(int file)>& write) {
     if (Paths.levels.empty()) return false;
-    const std::string tmp = Paths.levels + "tmp.tmp";
+    const std::string tmp = Paths.levels + kTemp;
     const int f = pf::WriteFile(tmp);
     if (!f) return false;
     const int64_t expected = write(f);

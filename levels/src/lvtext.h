@@ -40,6 +40,8 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines);
 bool ReplaceFile(const std::string& target, const std::function<int64_t(int file)>& write);
 // The same for text lines, each written with CR LF.
 bool ReplaceFile(const std::string& target, const std::vector<std::string>& lines);
+// Removes the temporaries a killed write leaves in the levels folder.
+void ClearTemporaries();
 // Writes a line and returns the bytes it took.
 int64_t PutLine(int file, const std::string& text);
 

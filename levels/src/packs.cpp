@@ -275,6 +275,9 @@ int GetLevs() {
         playlevel.reset();
         return 0;
     }
+    // A write killed before its rename leaves its temporary behind; every pack and
+    // the index are whole all the same.
+    lv::ClearTemporaries();
     std::vector<std::shared_ptr<ck>> list;
     for (const auto& name : pf::ReadDir(folder)) {
         if (name.size() < 4 || lv::Upper(name.substr(name.size() - 4)) != ".LEV") continue;

@@ -316,6 +316,7 @@ Result Run(const Options& o) {
         f.jet = JetTime;
         f.movers = baddies.Count();
         f.particles = particles.Count();
+        f.flames = flames.Count();
         f.sfx = backend.TakeSounds();
         for (const auto& [x, y] : o.watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
         for (const auto& m : baddies) f.moverList.push_back({m->t, m->x, m->y, m->ox, m->oy});

@@ -100,6 +100,7 @@ struct Frame {
     int hold[5] = {};  // inventory slots 1..5
     int jet = 0;       // jetpack time left
     int movers = 0, particles = 0;  // list lengths
+    int flames = 0;                 // flame puffs alive
     std::vector<Sound> sfx;         // effects started in this frame
     std::vector<Cell> cells;        // the watched cells, in Options::watch order
     std::vector<Mover> moverList;   // every mover, in list order
