@@ -11,7 +11,7 @@ FUZZ := build/fuzz
 SECONDS ?= 60
 FUZZ_TARGETS := pack_scan pack_load index settings scores music_rules png wav ogg
 
-.PHONY: run test test-run deps build build-test tree tree-test bench fuzz clean
+.PHONY: run test test-run deps build build-test tree tree-test bench fuzz soak clean
 
 deps:
 	@scripts/install-deps.sh
@@ -38,6 +38,11 @@ test:
 
 test-run: tree-test
 	cd $(ASAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
+
+# The long soak: every shipped level played FRAMES frames on random controls.
+FRAMES ?= 20000
+soak: tree-test
+	cd $(ASAN) && HOPVANE_SOAK_FRAMES=$(FRAMES) LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS) -R Soak
 
 bench: build
 	@for b in $(REL)/bench/bench_*; do [ -x "$$b" ] && xvfb-run -a -s "-screen 0 1600x1200x24" env SDL_AUDIODRIVER=dummy "$$b"; done

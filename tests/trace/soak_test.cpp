@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -22,8 +23,13 @@ namespace tr = hv::trace;
 
 const fs::path kShipped = fs::path(HOPVANE_SOURCE_DIR) / "data" / "levels";
 
-// About 16 ms a frame in the sanitizer build: some 50 seconds a level.
-constexpr int kFrames = 3000;
+// About 16 ms a frame in the sanitizer build, so `make test` plays a short soak of
+// every level; `make soak FRAMES=N` sets HOPVANE_SOAK_FRAMES for the long one.
+int SoakFrames() {
+    const char* v = std::getenv("HOPVANE_SOAK_FRAMES");
+    const int n = v ? std::atoi(v) : 0;
+    return n > 0 ? n : 600;
+}
 // Far above what any level holds at once; a list that keeps growing passes them.
 constexpr int kMaxMovers = 1000, kMaxParticles = 6000, kMaxFlames = 2000;
 
@@ -73,6 +79,7 @@ TEST_P(Soak, ListsStayBoundedOnRandomControls) {
     const unsigned seed = static_cast<unsigned>(std::hash<std::string>{}(l.file)) + static_cast<unsigned>(l.level);
     // Random controls lose every life long before the end now and then: the play
     // then starts again on fresh controls until the frames are all played.
+    const int kFrames = SoakFrames();
     int movers = 0, particles = 0, flames = 0, played = 0;
     std::string ends;
     for (unsigned attempt = 0; played < kFrames && attempt < 6; ++attempt) {
