@@ -66,4 +66,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(REL) $(ASAN)
+	rm -rf $(REL) $(ASAN) $(FUZZ)

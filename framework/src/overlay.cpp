@@ -8,6 +8,7 @@
 #include "framework/frame.h"
 #include "framework/globals.h"
 #include "framework/input_codes.h"
+#include "framework/text.h"
 #include "platform/platform.h"
 
 namespace hv {
@@ -22,16 +23,9 @@ struct LabelLines {
     bool split = false, hasThird = false;
 };
 
-std::string TrimBlanks(const std::string& s) {
-    size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 32) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32) --b;
-    return s.substr(a, b - a);
-}
-
 LabelLines SplitLabel(const std::string& label) {
     LabelLines out;
-    std::string t = TrimBlanks(label);
+    std::string t = Trim(label);
     size_t p1 = t.find('|');
     if (p1 == std::string::npos) {
         out.first = t;

@@ -24,6 +24,7 @@
 
 #include "framework/globals.h"
 #include "framework/maps.h"
+#include "framework/text.h"
 #include "levels/loader.h"
 #include "levels/tiles.h"
 #include "levels/writer.h"
@@ -45,12 +46,6 @@ struct Level {
     std::exit(2);
 }
 
-std::string Trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos) return "";
-    const size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
 
 int Number(const std::string& source, int line, const std::string& text) {
     try {
@@ -87,7 +82,7 @@ int main(int argc, char** argv) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        const std::string line = Trimmed(raw);
+        const std::string line = hv::Trim(raw);
         if (line.empty() || line.rfind("--", 0) == 0) continue;
         if (line == "[Level]") {
             levels.push_back({});
@@ -110,7 +105,7 @@ int main(int argc, char** argv) {
             header.push_back(line);
             continue;
         }
-        const std::string key = Trimmed(line.substr(0, eq)), value = Trimmed(line.substr(eq + 1));
+        const std::string key = hv::Trim(line.substr(0, eq)), value = hv::Trim(line.substr(eq + 1));
         Level& l = levels.back();
         if (!l.rows.empty()) Fail(source, lineNo, "a setting after the level's rows");
         if (key == "Name") l.name = value;
