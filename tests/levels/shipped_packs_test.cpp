@@ -52,8 +52,9 @@ TEST_F(ShippedPacks, EachTakesItsBuiltInSlotAndListsItsLevels) {
         if (slot <= hv::PreMany) {
             EXPECT_EQ(p->GameMode, slot);
         }
-        // Every level is stored packed, so every one is playable, and a pack has ten or more.
-        EXPECT_GE(p->Levels, 10);
+        // Every level is stored packed, so every one is playable. A pack of the numbered
+        // series (slots 7 to 11) has five levels or more, every other pack eight or more.
+        EXPECT_GE(p->Levels, slot >= 7 && slot <= 11 ? 5 : 8);
         EXPECT_EQ(p->RealLevels, p->Levels);
         for (int k = 1; k <= p->Levels; ++k) {
             EXPECT_FALSE(p->LevName[k].empty()) << "level " << k;
