@@ -9,6 +9,7 @@
 #include "framework/input_codes.h"
 #include "framework/log.h"
 #include "framework/overlay.h"
+#include "framework/settings.h"
 #include "framework/startup.h"
 #include "platform/platform.h"
 
@@ -21,7 +22,6 @@ int FramesPerSec = 0;
 int DebugMode = 0;
 int MouseHitRaw1 = 0;
 int MousehitRaw2 = 0;
-FrameHooks frameHooks;
 int CloseRequested = 0;
 
 namespace {
@@ -80,7 +80,7 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
 
     if (pf::KeyHit(pf::KEY_TAB)) {
         OptionScreen = 1 - OptionScreen;
-        if (frameHooks.saveIni) frameHooks.saveIni();
+        SaveIni();
     }
 
     if (DrawnFrame()) {

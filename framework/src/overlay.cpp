@@ -4,10 +4,12 @@
 #include <iterator>
 #include <string>
 
+#include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/globals.h"
 #include "framework/input_codes.h"
+#include "framework/settings.h"
 #include "framework/text.h"
 #include "platform/platform.h"
 
@@ -102,8 +104,8 @@ void GraphicsColumn(int o) {
         if (mh1) {
             mh1 = 0;
             OptionScreen = 0;
-            if (frameHooks.saveIni) frameHooks.saveIni();
-            if (frameHooks.changeRes) frameHooks.changeRes();
+            SaveIni();
+            ChangeRes();
             // The display set-up reloaded the fonts and ran frames of its own.
             pf::SetImageFont(Font[2]);
         }

@@ -135,8 +135,6 @@ void StartUp() {
     DrawMax[2] = 50000;
     ReadJoysticks();
     SetDefaults();
-    frameHooks.changeRes = [] { ChangeRes(); };
-    frameHooks.saveIni = [] { SaveIni(); };
 
     // The log lives in Files/; without that folder the run goes on unlogged.
     if (!EnsureFolder(Paths.files)) pf::Trace("Cannot create " + Paths.files);

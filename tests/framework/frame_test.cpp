@@ -222,21 +222,20 @@ TEST(Fps, PopupPositionIsTruncatedTowardZeroRelativeToTheCamera) {
 
 TEST(Fps, TwoTabHitsBetweenFramesToggleOnceAndWriteOnce) {
     pf::Headless& h = Fresh();
-    int writes = 0;
-    hv::frameHooks.saveIni = [&] { ++writes; };
+    testing_support::FileWrites writes({hv::Paths.files});
     for (int i = 0; i < 2; ++i) {
         Event(h, 0, InputKind::KeyDown, 9);
         Event(h, 0, InputKind::KeyUp, 9);
     }
     hv::fps(60, 0, 0);
     EXPECT_EQ(hv::OptionScreen, 1);
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes.Count("Setup.ini"), 1);
     hv::fps(60, 0, 0);
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(writes.Count("Setup.ini"), 0);
     h.ScriptKey(h.Frames(), 9);
     hv::fps(60, 0, 0);
     EXPECT_EQ(hv::OptionScreen, 0);
-    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(writes.Count("Setup.ini"), 1);
 }
 
 TEST(Fps, F12TogglesTheDebugPanel) {

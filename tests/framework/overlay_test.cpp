@@ -85,7 +85,6 @@ TEST(Overlay, TabWritesTheSettingsFileOnOpenAndOnClose) {
     pf::Headless& h = Fresh();
     tree.Write("Files/117/readme.txt", "");
     hv::SetDataRoot(tree.Root());
-    hv::frameHooks.saveIni = [] { hv::SaveIni(); };
     h.ScriptKey(0, 9);
     hv::fps(60, 0, 0);
     ASSERT_TRUE(tree.Exists("Files/Setup.ini"));
@@ -413,13 +412,22 @@ TEST(Overlay, ClickOnAJoystickNameSwitchesIt) {
 TEST(Overlay, ApplyWritesSettingsReopensTheDisplayAndPlayGoesOn) {
     pf::Headless& h = Fresh();
     pf::Graphics(1024, 768, 0);
+    hv::FirstRun = 1;  // in play: the display was set up once already
+    hv::Options[hv::OptWidth] = 1280;  // the size chosen in the panel
+    hv::Options[hv::OptHeight] = 960;
     int opensBefore = h.OpenCount();
     std::vector<std::string> order;
-    hv::frameHooks.saveIni = [&] { order.push_back("save"); };
-    hv::frameHooks.changeRes = [&] {
+    testing_support::FileWrites writes({hv::Paths.files});
+    auto noteWrites = [&] {
+        for (const std::string& name : writes.Take())
+            if (name == "Setup.ini") order.push_back("save");
+    };
+    // The game's assets load once the display is open again.
+    hv::hooks.loadGame = [&] {
+        noteWrites();
         order.push_back("reopen");
         EXPECT_EQ(hv::OptionScreen, 0);
-        pf::Graphics(1280, 960, 0);
+        EXPECT_EQ(h.width, 1280);
         // Display set-up runs frames of its own through the service.
         for (int i = 0; i < 3; ++i) hv::fps(250, 0, 0);
     };
@@ -435,6 +443,7 @@ TEST(Overlay, ApplyWritesSettingsReopensTheDisplayAndPlayGoesOn) {
         EXPECT_EQ(hv::fps(60, 0, 0), 0);
     }
     EXPECT_EQ(playFrames, 40);
+    noteWrites();
     EXPECT_EQ(order, (std::vector<std::string>{"save", "save", "reopen"}));  // Tab, then Apply
     EXPECT_EQ(h.OpenCount(), opensBefore + 1);
     EXPECT_EQ(h.width, 1280);

@@ -214,12 +214,13 @@ TEST(Pause, SnapshotSurvivesADisplayReopenByApply) {
     pf::SetVirtualResolution(1280, 960);
     hv::MyScrw = 1024;
     hv::MyScrh = 768;
+    hv::FirstRun = 1;  // in play: the display was set up once already
+    hv::Options[hv::OptWidth] = 800;  // the size chosen in the panel
+    hv::Options[hv::OptHeight] = 600;
     int reopened = 0;
-    hv::frameHooks.changeRes = [&] {
-        pf::Graphics(800, 600, 0);
-        pf::SetVirtualResolution(1280, 960);
-        hv::MyScrw = 800;
-        hv::MyScrh = 600;
+    hv::hooks.loadGame = [&] {  // the game's assets, once the display is open again
+        EXPECT_EQ(h.width, 800);
+        EXPECT_EQ(hv::MyScrw, 800);
         ++reopened;
     };
     h.Script(1, {InputKind::KeyDown, 27});

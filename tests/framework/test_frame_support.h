@@ -13,8 +13,16 @@
 #include "framework/sound.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace frametest {
+
+// The data tree the frame tests run in: Tab and the overlay's Apply write the
+// settings file, and Apply's display set-up looks for its pictures and fonts.
+inline testing_support::TempTree& FrameTree() {
+    static testing_support::TempTree tree;
+    return tree;
+}
 
 inline void ResetFramework() {
     using namespace hv;
@@ -59,8 +67,10 @@ inline void ResetFramework() {
     StickCount = 0;
     std::fill(std::begin(StickOn), std::end(StickOn), 0);
     std::fill(std::begin(StickHat), std::end(StickHat), 0);
-    frameHooks = FrameHooks{};
     hooks = Hooks{};
+    FrameTree().Write("Files/117/readme.txt", "");
+    FrameTree().Write("Files/Common/readme.txt", "");
+    SetDataRoot(FrameTree().Root());
     LastFrame = pf::MilliSecs();
 }
 

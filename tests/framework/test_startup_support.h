@@ -70,7 +70,6 @@ struct RunFixture : ::testing::Test {
     }
     void TearDown() override {
         hv::hooks = {};
-        hv::frameHooks = {};
     }
 
     // flipMillis 1 makes every frame hold 60 fps (the whole speed test passes);

@@ -136,7 +136,6 @@ protected:
         scrx = scry = 0;
         score = 0;
         MyName = "Player";
-        frameHooks = FrameHooks{};
         hooks = Hooks{};
         LastFrame = pf::MilliSecs();
 

@@ -7,9 +7,46 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace testing_support {
+
+FileWrites::FileWrites(const std::vector<std::string>& folders) {
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0) throw std::runtime_error("inotify is not available");
+    for (const std::string& f : folders)
+        if (inotify_add_watch(fd_, f.c_str(), IN_CLOSE_WRITE | IN_MOVED_TO) < 0)
+            throw std::runtime_error("cannot watch " + f);
+}
+
+FileWrites::~FileWrites() {
+    if (fd_ >= 0) close(fd_);
+}
+
+std::vector<std::string> FileWrites::Take(const std::vector<std::string>& ignore) {
+    std::vector<std::string> names;
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+        const ssize_t n = read(fd_, buf, sizeof buf);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(buf + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+            if (ev->len == 0) continue;
+            const std::string name(ev->name);
+            if (std::find(ignore.begin(), ignore.end(), name) == ignore.end()) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+int FileWrites::Count(const std::string& name) {
+    const std::vector<std::string> names = Take();
+    return static_cast<int>(std::count(names.begin(), names.end(), name));
+}
 
 TempTree::TempTree() {
     std::string tmpl = (fs::temp_directory_path() / "hopvane-test-XXXXXX").string();

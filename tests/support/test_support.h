@@ -26,6 +26,26 @@ private:
     std::string root_;
 };
 
+// Watches folders for files written whole (a file renamed into place, or one
+// closed after writing) and keeps their names in the order the writes finished,
+// across every folder watched. The kernel reports each write, so a test can count
+// them and order them without the program's help.
+class FileWrites {
+public:
+    explicit FileWrites(const std::vector<std::string>& folders);
+    ~FileWrites();
+    FileWrites(const FileWrites&) = delete;
+    FileWrites& operator=(const FileWrites&) = delete;
+    // Names written since the last call, oldest first; names in `ignore` (a
+    // temporary, the log) are left out.
+    std::vector<std::string> Take(const std::vector<std::string>& ignore = {});
+    // How many times `name` was written since the last Take.
+    int Count(const std::string& name);
+
+private:
+    int fd_ = -1;
+};
+
 // The whole file's bytes; empty when it cannot be read.
 std::string FileBytes(const std::string& path);
 // The file names of the level packs that ship with the game (data/levels/*.lev of

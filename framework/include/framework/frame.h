@@ -2,7 +2,6 @@
 // menu and screenshots it opens.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace hv {
@@ -23,14 +22,6 @@ extern int DebugMode;  // debug panel shown (F12)
 // The frame's mouse hits, from which the overlay restores mh1 and mh2.
 extern int MouseHitRaw1;
 extern int MousehitRaw2;
-
-// Calls into framework routines that start-up provides (display set-up, settings
-// file). Installed at start-up; each may be empty.
-struct FrameHooks {
-    std::function<void()> changeRes;  // the overlay's Apply reopens the display
-    std::function<void()> saveIni;    // Tab and Apply write the settings file
-};
-extern FrameHooks frameHooks;
 
 // 1 once the window system asked the program to end (a window close, SIGTERM at
 // logout): the quit then waits for no one.

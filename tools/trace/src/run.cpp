@@ -215,7 +215,6 @@ void InstallHooks() {
 void ClearHooks() {
     hooks = Hooks{};
     levelHooks = LevelHooks{};
-    frameHooks = FrameHooks{};
 }
 
 int StartLevel(const Options& o) {
