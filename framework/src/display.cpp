@@ -9,6 +9,7 @@
 #include "framework/frame.h"
 #include "framework/globals.h"
 #include "framework/log.h"
+#include "framework/scores.h"
 #include "framework/sound.h"
 #include "platform/platform.h"
 
@@ -217,8 +218,8 @@ int LoadCommon() {
 
     // A later set-up re-reads the score file: write it first so that no record
     // made since start-up is lost.
-    if (laterRun && hooks.saveScores) hooks.saveScores();
-    if (hooks.loadScores) hooks.loadScores();
+    if (laterRun) SaveScores();
+    LoadScores();
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "framework/globals.h"
 #include "framework/input_codes.h"
 #include "framework/log.h"
+#include "framework/scores.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
 
@@ -206,7 +207,7 @@ void Finish() {
     CloseRequested = 0;
     pf::ShowMouse();
     SaveIni();
-    if (hooks.saveScores) hooks.saveScores();
+    SaveScores();
     Debug("Closing Up");
     Debug("");
     Debug("Bye!");

@@ -346,8 +346,6 @@ int TitleLoop() {
 
 void InstallTitleHooks() {
     hooks.titleLoop = [] { return TitleLoop(); };
-    hooks.loadScores = [] { LoadScores(); };
-    hooks.saveScores = [] { SaveScores(); };
 }
 
 }  // namespace hv

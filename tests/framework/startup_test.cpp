@@ -1,10 +1,13 @@
 // Whole runs: start-up, the settings file and the log they leave, the deadline, quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/display.h"
 #include "framework/frame.h"
 #include "framework/globals.h"
 #include "framework/log.h"
+#include "framework/scores.h"
 #include "framework/settings.h"
 #include "framework/startup.h"
 #include "platform/audio.h"
@@ -228,8 +231,7 @@ TEST_F(RunFixture, CloseRequestEndsTheRunWithoutWaitingAndEscStillWaits) {
         quitInput = c.quitWindow;
         Start(1);
         hv::hooks.loadGame = [] {};
-        int scoreSaves = 0;
-        hv::hooks.saveScores = [&] { ++scoreSaves; };
+        testing_support::FileWrites writes({tree.Path("Files/117")});
         std::filesystem::remove(tree.Path("Files/Setup.ini"));
         if (c.ends) {
             EXPECT_EQ(hv::RunMain(), 0);
@@ -241,7 +243,7 @@ TEST_F(RunFixture, CloseRequestEndsTheRunWithoutWaitingAndEscStillWaits) {
         }
         EXPECT_TRUE(quitWindowSeen);
         EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
-        EXPECT_EQ(scoreSaves, 1);
+        EXPECT_EQ(writes.Count("scores.dat"), 1);
         EXPECT_EQ(hv::CloseRequested, 0);
     }
 }
@@ -249,15 +251,15 @@ TEST_F(RunFixture, CloseRequestEndsTheRunWithoutWaitingAndEscStillWaits) {
 TEST_F(RunFixture, QuitSavesTheSettingsBeforeTheScoresAndEndsTheLogWithItsFarewell) {
     Start(1);
     hv::hooks.loadGame = [] {};
-    int scoreSaves = 0;
-    bool settingsWritten = false;
-    hv::hooks.saveScores = [&] {
-        ++scoreSaves;
-        settingsWritten = tree.Exists("Files/Setup.ini");
-    };
+    testing_support::FileWrites writes({tree.Path("Files"), tree.Path("Files/117")});
     EXPECT_EQ(hv::RunMain(), 0);
-    EXPECT_EQ(scoreSaves, 1);
-    EXPECT_TRUE(settingsWritten);
+    std::vector<std::string> saves;
+    for (const std::string& name : writes.Take())
+        if (name == "Setup.ini" || name == "scores.dat") saves.push_back(name);
+    ASSERT_GE(saves.size(), 2u);
+    EXPECT_EQ(std::count(saves.begin(), saves.end(), "scores.dat"), 1);
+    EXPECT_EQ(std::vector<std::string>(saves.end() - 2, saves.end()),
+              (std::vector<std::string>{"Setup.ini", "scores.dat"}));
     std::vector<std::string> log = Log();
     ASSERT_GE(log.size(), 6u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 6, log.end()),
@@ -351,20 +353,41 @@ TEST_F(RunFixture, LevelsFolderThatCannotBeCreatedIsLoggedAndTheRunGoesOn) {
 }
 
 TEST_F(RunFixture, ScoresAreReadAtSetUpAndWrittenBeforeEveryRereadAndAtQuit) {
+    tree.Write("Files/117/scores.dat", "77|Quinn|0|100|0|3|0|0\r\n1|2\r\n");
     Start(1);
+    testing_support::FileWrites writes({tree.Path("Files/117")});
     std::vector<std::string> calls;
-    hv::hooks.loadGame = [] {};
-    hv::hooks.loadScores = [&] { calls.push_back("load"); };
-    hv::hooks.saveScores = [&] { calls.push_back("save"); };
-    hv::hooks.getLevs = [&] { calls.push_back("scan"); };
+    auto noteSaves = [&] {
+        for (const std::string& name : writes.Take())
+            if (name == "scores.dat") calls.push_back("save");
+    };
+    // After each display set-up: MyName comes from the newest record of the file
+    // read, and the records are those the file holds.
+    hv::hooks.loadGame = [&] {
+        noteSaves();
+        calls.push_back("read " + hv::MyName + " of " + std::to_string(hv::Highscores.Count()));
+    };
+    hv::hooks.getLevs = [&] {
+        noteSaves();
+        calls.push_back("scan");
+    };
+    const int best[31] = {};
     hv::hooks.titleLoop = [&] {
         calls.push_back("title");
+        hv::AddScore(5, "Rook", best, 4, 0);  // a game played since start-up
+        hv::MyName = "Player";
         hv::ChangeRes();  // what the overlay's Apply does
+        hv::AddScore(6, "Sable", best, 4, 0);
         titleFrame = h->Frames();
         return hv::StubTitle();
     };
     EXPECT_EQ(hv::RunMain(), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"load", "scan", "scan", "title", "save", "load", "save"}));
+    noteSaves();
+    // Rook survives the second set-up's read only when the file was written first.
+    EXPECT_EQ(calls, (std::vector<std::string>{"read Quinn of 1", "scan", "scan", "title", "save", "read Rook of 2",
+                                               "save"}));
+    const std::string file = tree.Read("Files/117/scores.dat");
+    for (const char* name : {"Quinn", "Rook", "Sable"}) EXPECT_NE(file.find(name), std::string::npos) << name;
     std::vector<std::string> log = Log();
     int second = Find(log, "Applying Graphical Settings", static_cast<size_t>(Find(log, "Finished Loading")));
     ASSERT_GT(second, 0);

@@ -10,6 +10,7 @@
 
 #include "framework/frame.h"
 #include "framework/globals.h"
+#include "framework/scores.h"
 #include "framework/startup.h"
 #include "platform/backend.h"
 #include "platform/input.h"
@@ -67,9 +68,11 @@ struct RunFixture : ::testing::Test {
         std::filesystem::create_directories(tree.Path("Files/117"));
         std::filesystem::create_directories(tree.Path("Files/Common"));
         hv::hooks = {};
+        hv::Highscores.Clear();  // a run starts with what the score file holds
     }
     void TearDown() override {
         hv::hooks = {};
+        hv::Highscores.Clear();
     }
 
     // flipMillis 1 makes every frame hold 60 fps (the whole speed test passes);

@@ -521,12 +521,11 @@ TEST_F(PlayLoopTest, ACloseRequestInPlayEndsTheProgramAfterSaving) {
     UsePack("close.lev", {{kRoom}});
     Arm();
     std::filesystem::create_directories(tree.Path("Files"));
-    int scoreSaves = 0;
-    hooks.saveScores = [&] { ++scoreSaves; };
+    testing_support::FileWrites writes({Paths.game});
     g.Script(100, {pf::InputKind::Quit});
     EXPECT_THROW(PlayGame(), FinishExit);
     EXPECT_LT(g.Frames(), 100 + 120);  // 2 s at 60 frames a second
-    EXPECT_EQ(scoreSaves, 1);
+    EXPECT_EQ(writes.Count("scores.dat"), 1);
     EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
     EXPECT_EQ(CloseRequested, 0);
 }

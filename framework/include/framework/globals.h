@@ -127,10 +127,6 @@ struct Hooks {
     std::function<int()> titleLoop;      // the title screen; returns when the player quits
     std::function<int()> playGame;       // from the title screen
     std::function<int()> editor;         // from the title screen
-    // The high-score file "scores.dat" in the game folder: read at every display
-    // set-up (LoadCommon), written at quit and before a later set-up re-reads it.
-    std::function<void()> loadScores;
-    std::function<void()> saveScores;
 };
 extern Hooks hooks;
 

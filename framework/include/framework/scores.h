@@ -71,9 +71,10 @@ int CalenderDays(const std::string& date);
 std::string MonthName(int month, int full);
 
 // Reads "scores.dat" of the game folder into Highscores (when it exists) and
-// takes MyName from its first record.
+// takes MyName from its first record. Every display set-up (LoadCommon) reads it.
 void LoadScores();
-// Writes Highscores to "scores.dat" through a temporary file and a rename.
+// Writes Highscores to "scores.dat" through a temporary file and a rename: at quit,
+// and before a later display set-up re-reads the file.
 void SaveScores();
 // Highscores newest first (a stable sort).
 void SortScores();

@@ -66,7 +66,7 @@ bool TitleFrame(TitleState& t);
 // Frames until Esc; returns 0 (the caller runs Finish).
 int TitleLoop();
 
-// hooks.titleLoop, hooks.loadScores and hooks.saveScores.
+// hooks.titleLoop.
 void InstallTitleHooks();
 
 }  // namespace hv
