@@ -1,7 +1,6 @@
 #include "editor/editor.h"
 #include "framework/globals.h"
 #include "framework/startup.h"
-#include "framework/title.h"
 #include "game/play.h"
 #include "levels/pack_access.h"
 #include "music/music.h"
@@ -14,6 +13,5 @@ int main() {
     hv::InstallGameHooks();
     hv::InstallPackAccess();  // after the game's hooks: both name the built-in packs
     hv::InstallEditorHooks();
-    hv::InstallTitleHooks();
     return hv::RunMain();
 }

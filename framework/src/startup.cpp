@@ -12,6 +12,7 @@
 #include "framework/log.h"
 #include "framework/scores.h"
 #include "framework/settings.h"
+#include "framework/title.h"
 #include "platform/platform.h"
 
 namespace hv {
@@ -123,7 +124,8 @@ bool EnsureFolder(const std::string& path) {
     return pf::CreateDir(path);
 }
 
-// Start-up up to the title screen.
+}  // namespace
+
 void StartUp() {
     ResetRunState();
     MakeTitleAndCredits();
@@ -168,8 +170,6 @@ void StartUp() {
         pf::Delay(1);
 }
 
-}  // namespace
-
 void MakeTitleAndCredits() {
     GameName = "#" + std::to_string(OrrinIssue) + " : " + GameName1 + " " + GameName2;
     pf::AppTitle(GameName);
@@ -185,20 +185,6 @@ void MakeTitleAndCredits() {
         } else {
             AddCredit(row.credit);
         }
-    }
-}
-
-int StubTitle() {
-    pf::FlushKeys();
-    for (;;) {
-        CLS3d(1);
-        ResetDraw();
-        pf::SetImageFont(Font[5]);
-        Text(JScrw / 2, JScrh / 3, GameName1, 1, 1);
-        pf::SetImageFont(Font[2]);
-        Text(JScrw / 2, JScrh / 2, "Esc quits", 1, 1);
-        fps(UseFPS, 0, 1);
-        if (pf::KeyHit(pf::KEY_ESCAPE)) return 0;
     }
 }
 
@@ -280,8 +266,7 @@ void Finish() {
 int RunMain() {
     try {
         StartUp();
-        if (hooks.titleLoop) hooks.titleLoop();
-        else StubTitle();
+        TitleLoop();
         Finish();
     } catch (const FinishExit& e) {
         return e.status;

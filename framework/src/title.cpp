@@ -344,8 +344,4 @@ int TitleLoop() {
     return 0;
 }
 
-void InstallTitleHooks() {
-    hooks.titleLoop = [] { return TitleLoop(); };
-}
-
 }  // namespace hv

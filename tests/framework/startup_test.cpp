@@ -372,14 +372,12 @@ TEST_F(RunFixture, ScoresAreReadAtSetUpAndWrittenBeforeEveryRereadAndAtQuit) {
         calls.push_back("scan");
     };
     const int best[31] = {};
-    hv::hooks.titleLoop = [&] {
+    atTitle = [&] {
         calls.push_back("title");
         hv::AddScore(5, "Rook", best, 4, 0);  // a game played since start-up
         hv::MyName = "Player";
         hv::ChangeRes();  // what the overlay's Apply does
         hv::AddScore(6, "Sable", best, 4, 0);
-        titleFrame = h->Frames();
-        return hv::StubTitle();
     };
     EXPECT_EQ(hv::RunMain(), 0);
     noteSaves();

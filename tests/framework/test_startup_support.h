@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "framework/globals.h"
 #include "framework/scores.h"
 #include "framework/startup.h"
+#include "framework/title.h"
 #include "platform/backend.h"
 #include "platform/input.h"
 #include "test_support.h"
@@ -48,13 +50,16 @@ inline std::vector<std::string> Between(const std::vector<std::string>& lines, c
 // A minimal PCM WAV: 16-bit mono, a few silent frames.
 inline std::string TinyWav() { return testing_support::PcmWav(std::vector<int16_t>(100, 0)); }
 
-// Runs RunMain: the stub title gets Esc at its first frame, and the quit window
-// gets `quitInput` (a key by default) as soon as it shows.
+// Runs RunMain: the title gets Esc at its first frame, and the quit window gets
+// `quitInput` (a key by default) as soon as it shows.
 struct RunFixture : ::testing::Test {
     testing_support::TempTree tree;
     pf::Headless* h = nullptr;
     int titleFrame = -1;   // frames shown when the title began
     int32_t titleClock = -1;
+    std::function<void()> atTitle;  // run as the title begins
+    bool titleEntered = false;
+    int quitAt = -1;  // frames shown once the quit window showed
     bool quitWindowSeen = false;
     std::string quitTitle;
     std::vector<pf::DrawCall> quitFrame;  // what the quit window showed
@@ -68,10 +73,12 @@ struct RunFixture : ::testing::Test {
         std::filesystem::create_directories(tree.Path("Files/117"));
         std::filesystem::create_directories(tree.Path("Files/Common"));
         hv::hooks = {};
+        hv::packAccess = {};
         hv::Highscores.Clear();  // a run starts with what the score file holds
     }
     void TearDown() override {
         hv::hooks = {};
+        hv::packAccess = {};
         hv::Highscores.Clear();
     }
 
@@ -85,18 +92,26 @@ struct RunFixture : ::testing::Test {
         h = guarded.get();
         pf::SetBackend(std::move(guarded));
         pf::ResetPlatform();
-        hv::hooks.titleLoop = [this] {
-            titleFrame = h->Frames();
-            titleClock = h->Clock();
-            return hv::StubTitle();
+        // No packs here: the title's entry asks for their count before anything else.
+        titleEntered = false;
+        hv::packAccess.count = [this] {
+            if (!titleEntered) {
+                titleEntered = true;
+                if (atTitle) atTitle();
+                titleFrame = h->Frames();
+                titleClock = h->Clock();
+            }
+            return 0;
         };
         h->onFrame = [this](int f) {
             if (titleFrame >= 0 && !titleInput.empty()) {
-                for (const pf::InputEvent& ev : titleInput) h->Script(f, ev);
+                // The title reads keys held through a frame: a key let go is let go a frame later.
+                for (const pf::InputEvent& ev : titleInput) h->Script(ev.kind == pf::InputKind::KeyUp ? f + 1 : f, ev);
                 titleInput.clear();
             }
             if (!quitWindowSeen && h->width == 640 && h->height == 480 && h->depth == 0) {
                 quitWindowSeen = true;
+                quitAt = f;
                 quitTitle = h->title;
                 quitFrame = h->LastFrame();
                 pointerShownAtQuit = h->pointer_;

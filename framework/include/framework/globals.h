@@ -124,7 +124,6 @@ struct Hooks {
     // AimFor(60, 2); while it is empty ChangeRes runs just the speed test.
     std::function<void()> loadGame;
     std::function<void()> getLevs;       // pack scan
-    std::function<int()> titleLoop;      // the title screen; returns when the player quits
     std::function<int()> playGame;       // from the title screen
     std::function<int()> editor;         // from the title screen
 };

@@ -21,8 +21,8 @@ void MakeTitleAndCredits();
 // the log and ends the run (throws FinishExit{0}). Never returns.
 [[noreturn]] void Finish();
 
-// The title screen used until the real one is installed in hooks.titleLoop:
-// frames until Esc.
-int StubTitle();
+// Start-up up to the title screen: settings, log, display and assets, the pack
+// scans, and the splash held until its deadline.
+void StartUp();
 
 }  // namespace hv

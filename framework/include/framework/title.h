@@ -66,7 +66,4 @@ bool TitleFrame(TitleState& t);
 // Frames until Esc; returns 0 (the caller runs Finish).
 int TitleLoop();
 
-// hooks.titleLoop.
-void InstallTitleHooks();
-
 }  // namespace hv

@@ -200,8 +200,7 @@ void CopyAssets(const fs::path& tree, const fs::path& to) {
     fs::create_directories(to / "Hopvane10_Levels");
 }
 
-// Puts the start-up's hooks in place as the program does, with the trace's own
-// title screen, and no name entry or score record at the end.
+// Puts the start-up's hooks in place as the program does.
 void InstallHooks() {
     hooks = Hooks{};
     levelHooks = LevelHooks{};
@@ -209,7 +208,6 @@ void InstallHooks() {
     InstallGameHooks();
     InstallPackAccess();
     hooks.getLevs = [] { GetLevs(); };
-    InstallTitleHooks();
 }
 
 void ClearHooks() {
@@ -257,7 +255,8 @@ Result Run(const Options& o) {
     int pass = 0;
     bool stopped = false;
 
-    hooks.titleLoop = [&]() -> int {
+    // In place of the title screen: the pack, the starting point and the game.
+    auto startGame = [&] {
         for (const auto& p : packs)
             if (p->filename == kPackFile) playlevel = p;
         if (!playlevel) throw Error("not a level pack");
@@ -271,7 +270,6 @@ Result Run(const Options& o) {
         hv::Options[7] = 0;  // every frame drawn: a frame is one pass and one show
         if (o.seed) pf::SeedRnd(*o.seed);
         PlayGame();
-        throw FinishExit{0};
     };
 
     // The first level load of the game arms the input. A start at a given level
@@ -363,7 +361,10 @@ Result Run(const Options& o) {
     };
     try {
         if (o.frames < 0) throw Error("frames must not be negative");
-        RunMain();
+        StartUp();
+        startGame();
+    } catch (const FinishExit&) {
+        // Alt+F4 or a close request in the input ended the program.
     } catch (const Stop&) {
         // A stop in the pause menu ends the frame that opened it, whose record
         // would have come once the menu closed.
