@@ -28,13 +28,17 @@ std::string FullLevel(bool whole = false) {
     return tr::PackText(rows);
 }
 
+// Options on the data tree make run lays out; false (the benchmark skipped) without it.
+bool InTree(benchmark::State& state, tr::Options& o) {
+    o.tree = HOPVANE_TREE_DIR;
+    if (std::filesystem::is_directory(o.tree + "/Files")) return true;
+    state.SkipWithError("no data tree: run make run or make test first");
+    return false;
+}
+
 void BM_Trace3600Frames(benchmark::State& state) {
     tr::Options o;
-    o.tree = HOPVANE_TREE_DIR;
-    if (!std::filesystem::is_directory(o.tree + "/Files")) {
-        state.SkipWithError("no data tree: run make run or make test first");
-        return;
-    }
+    if (!InTree(state, o)) return;
     o.packText = FullLevel();
     o.frames = 3600;
     o.input = tr::ParseInput("200 -\n600 right\n600 left+jumpleft\n2200 right\n");
@@ -53,11 +57,7 @@ BENCHMARK(BM_Trace3600Frames)->Unit(benchmark::kMillisecond)->Iterations(3)->Use
 // than 2.5 s after it started loading; work beyond that delays the title.
 void BM_StartUp(benchmark::State& state) {
     tr::Options o;
-    o.tree = HOPVANE_TREE_DIR;
-    if (!std::filesystem::is_directory(o.tree + "/Files")) {
-        state.SkipWithError("no data tree: run make run or make test first");
-        return;
-    }
+    if (!InTree(state, o)) return;
     o.packText = tr::PackText({"0000000", "0S000X0", "2222222"});
     o.frames = 1;
     for (auto _ : state) tr::Run(o);
@@ -69,11 +69,7 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime
 // memory of the whole process, and the frames played.
 void BM_HourOfPlay(benchmark::State& state) {
     tr::Options o;
-    o.tree = HOPVANE_TREE_DIR;
-    if (!std::filesystem::is_directory(o.tree + "/Files")) {
-        state.SkipWithError("no data tree: run make run or make test first");
-        return;
-    }
+    if (!InTree(state, o)) return;
     o.packText = FullLevel(true);
     o.frames = 216000;
     for (int minute = 0; minute < 60; ++minute) {
