@@ -127,10 +127,9 @@ void MakeCrowd() {
     }
 }
 
-void BM_PlayFrameCrowdHeadless(benchmark::State& state) {
+// The crowd's pictures, and the crowded frame put back and played each round.
+void CrowdFrames(benchmark::State& state) {
     using namespace hv;
-    pf::UseHeadless();
-    Setup();
     sprites = pf::CreateImage(64, 64, 64);
     Ledgekid = pf::CreateImage(64, 64, 256);
     ball = pf::CreateImage(8, 8, 512);
@@ -152,20 +151,32 @@ void BM_PlayFrameCrowdHeadless(benchmark::State& state) {
     }
     state.counters["images"] = DrawCount[1] + DrawCount[2] + DrawCount[3];
 }
+
+void BM_PlayFrameCrowdHeadless(benchmark::State& state) {
+    pf::UseHeadless();
+    Setup();
+    CrowdFrames(state);
+}
 BENCHMARK(BM_PlayFrameCrowdHeadless)->Unit(benchmark::kMillisecond);
 
-void BM_PlayFrameGL(benchmark::State& state) {
+// The display the GL frames draw on (make bench runs them under Xvfb).
+bool OpenGL(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under Xvfb: make bench)");
-        return;
+        return false;
     }
     pf::SetBackend(pf::MakeSdlBackend());
     pf::ResetPlatform();
     if (!pf::Graphics(1280, 960, 0, 60)) {
         state.SkipWithError("could not open a GL display");
-        return;
+        return false;
     }
     pf::SetVirtualResolution(1280, 960);
+    return true;
+}
+
+void BM_PlayFrameGL(benchmark::State& state) {
+    if (!OpenGL(state)) return;
     Setup();
     for (auto _ : state) {
         Frame();
@@ -175,6 +186,14 @@ void BM_PlayFrameGL(benchmark::State& state) {
     pf::EndGraphics();
 }
 BENCHMARK(BM_PlayFrameGL)->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrameCrowdGL(benchmark::State& state) {
+    if (!OpenGL(state)) return;
+    Setup();
+    CrowdFrames(state);
+    pf::EndGraphics();
+}
+BENCHMARK(BM_PlayFrameCrowdGL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // full 250 x 250 level, start-up and the temporary tree included. Needs the data
 // tree that make run lays out.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <string>
@@ -13,12 +14,13 @@ namespace {
 
 namespace tr = hv::trace;
 
-// Walls, ladders and floors over the whole file area, the start near the middle.
-std::string FullLevel() {
+// Walls, ladders and floors over the whole file area, the start near the middle;
+// the floors have holes unless `whole`.
+std::string FullLevel(bool whole = false) {
     std::vector<std::string> rows(250, std::string(250, '0'));
     for (int y = 0; y < 250; ++y)
         for (int x = 0; x < 250; ++x) {
-            if (y % 6 == 5) rows[y][x] = (x % 17 == 3) ? '0' : '2';
+            if (y % 6 == 5) rows[y][x] = (x % 17 == 3 && !whole) ? '0' : '2';
             else if (x % 23 == 11) rows[y][x] = '3';
         }
     rows[124][125] = 'S';
@@ -26,13 +28,17 @@ std::string FullLevel() {
     return tr::PackText(rows);
 }
 
+// Options on the data tree make run lays out; false (the benchmark skipped) without it.
+bool InTree(benchmark::State& state, tr::Options& o) {
+    o.tree = HOPVANE_TREE_DIR;
+    if (std::filesystem::is_directory(o.tree + "/Files")) return true;
+    state.SkipWithError("no data tree: run make run or make test first");
+    return false;
+}
+
 void BM_Trace3600Frames(benchmark::State& state) {
     tr::Options o;
-    o.tree = HOPVANE_TREE_DIR;
-    if (!std::filesystem::is_directory(o.tree + "/Files")) {
-        state.SkipWithError("no data tree: run make run or make test first");
-        return;
-    }
+    if (!InTree(state, o)) return;
     o.packText = FullLevel();
     o.frames = 3600;
     o.input = tr::ParseInput("200 -\n600 right\n600 left+jumpleft\n2200 right\n");
@@ -44,6 +50,51 @@ void BM_Trace3600Frames(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Trace3600Frames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The start-up's own work up to the first frame of play, headless: the data tree
+// copied, settings, fonts, pictures, sounds, music samples, the speed test, the
+// pack scan and the first level load. The program shows its title no earlier
+// than 2.5 s after it started loading; work beyond that delays the title.
+void BM_StartUp(benchmark::State& state) {
+    tr::Options o;
+    if (!InTree(state, o)) return;
+    o.packText = tr::PackText({"0000000", "0S000X0", "2222222"});
+    o.frames = 1;
+    for (auto _ : state) tr::Run(o);
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// An hour of play (216,000 frames) on the full level with whole floors, so the
+// player never falls to a death, headless at full speed: the peak resident
+// memory of the whole process, and the frames played.
+void BM_HourOfPlay(benchmark::State& state) {
+    tr::Options o;
+    if (!InTree(state, o)) return;
+    o.packText = FullLevel(true);
+    o.frames = 216000;
+    for (int minute = 0; minute < 60; ++minute) {
+        const auto part = tr::ParseInput("200 -\n1000 right\n400 jumpright\n1000 left\n1000 jumpleft\n");
+        o.input.insert(o.input.end(), part.begin(), part.end());
+    }
+    int frames = 0;
+    tr::Result r;
+    for (auto _ : state) {
+        r = tr::Run(o);
+        frames = static_cast<int>(r.frames.size());
+    }
+    // The trace's own records of every frame, held to the end, are part of the peak.
+    size_t records = r.frames.capacity() * sizeof(tr::Frame);
+    for (const tr::Frame& f : r.frames)
+        records += f.sfx.capacity() * sizeof(tr::Sound) + f.cells.capacity() * sizeof(tr::Cell) +
+                   f.moverList.capacity() * sizeof(tr::Mover);
+    state.SetLabel(tr::OutcomeName(r.outcome));
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    state.counters["frames"] = frames;
+    state.counters["peak_MB"] = static_cast<double>(use.ru_maxrss) / 1024.0;
+    state.counters["records_MB"] = static_cast<double>(records) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_HourOfPlay)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -123,6 +123,12 @@ bool DecodeOgg(const std::string& path, SoundData& out) {
                                                     info->rate > 0 && info->rate <= 1000000) {
         out.channels = info->channels;
         out.rate = int(info->rate);
+        // The whole length up front: growing by doubling held up to three times
+        // the sound at its peak (the title tune is over ten megabytes). The length
+        // comes from the file, so it is trusted only as far as Vorbis can compress.
+        const ogg_int64_t total = ov_pcm_total(&vf, -1), bytes = ov_raw_total(&vf, -1);
+        if (total > 0 && bytes > 0 && total * info->channels <= bytes * 64)
+            out.pcm.reserve(size_t(total) * size_t(info->channels));
         char buf[16384];
         int section = 0;
         ok = true;

@@ -1,6 +1,7 @@
 // Timed tiles of the tile logic sweep: the countdown, Switch, springs,
 // teleporters, Pop-up Walls and Sprung Spikes.
 #include "tile_logic_fixture.h"
+#include "tiles/tiles.h"
 
 namespace {
 
@@ -161,6 +162,62 @@ TEST_F(Timers, MustCollectSpheresCountInEitherLayerOnce) {
     MapDropGo[MapIndex(0, 0)] = 1;
     Frame();
     EXPECT_EQ(MustLeft, 4);
+}
+
+// The sweep passes by cells it takes for quiet; the rules run on any of them
+// must change nothing, whatever the timer, the code underneath, the ladder phase.
+// A thrower at (45, 45) fires on levang 0, so no rule is kept idle by its beat.
+TEST_F(Timers, CellsTheSweepPassesByAreOnesNoRuleWouldChange) {
+    constexpr int x = 45, y = 45;
+    const int cell = MapIndex(x, y);
+    int sounds = 0;
+    effectStarted = [&sounds](int, float, float, float) { ++sounds; };
+    auto state = [&] {
+        std::vector<int> s;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const int c = MapIndex(x + dx, y + dy);
+                for (const int* g : {Map, MapT, MapWas, MapOX, MapOY}) s.push_back(g[c]);
+            }
+        for (int v : {dooropen, ladderpress, laddersound, blocklanded, particles.Count(), baddies.Count(), sounds})
+            s.push_back(v);
+        return s;
+    };
+    int quiet = 0;
+    AllLanded = 1;
+    levang = 0;
+    Put(x, y - 1, TileLadderPiece1);
+    // Only quiet cells are run, and they change nothing: no reset is needed between.
+    for (int code = -3; code <= 260; ++code)
+        for (int was : {0, 2, 11, 33, 35, 36, 37, 39, 40, 63, 101, code})
+            for (int t : {0, 7, -3})
+                for (int rise : {0, 1}) {
+                    ladderrise = rise;
+                    Put(x, y, code, t);
+                    Was(x, y) = was;
+                    if (!QuietCell(cell)) continue;
+                    ++quiet;
+                    const std::vector<int> before = state();
+                    TileCellRules(x, y, cell);
+                    ASSERT_EQ(state(), before) << "code " << code << " under " << was << " timer " << t
+                                               << " ladders " << rise;
+                }
+    effectStarted = nullptr;
+    EXPECT_GT(quiet, 1000);
+    // The cells with work to do are never passed by.
+    for (int code : {TileSwitchPressed, TileBigSpringRecoil1, TileSmallSpringRecoil3, TileLongPlunger3,
+                     TileShortPlunger1, TileLadderPlunger2, TileTeleporterCool7, TileMineFuse1, TileTNTFuse3,
+                     TilePopUpRising2, TileSprungSpike1, TileDartsLeft, TileFastDartsRight, TileFlameUp,
+                     TilePushupLadder, TileLadderPiece5}) {
+        Put(x, y, code);
+        Was(x, y) = 0;
+        EXPECT_FALSE(QuietCell(cell)) << code;
+    }
+    Put(x, y, TileEmpty);
+    for (int under : {TileLongPlunger3, TileShortPlunger3}) {
+        Was(x, y) = under;
+        EXPECT_FALSE(QuietCell(cell)) << "under " << under;
+    }
 }
 
 }  // namespace

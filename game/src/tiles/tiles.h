@@ -12,6 +12,10 @@ namespace hv {
 // tile_logic.cpp: the rules of one cell before its movable block, and the code
 // after the sweep.
 void TileLogicCell(int x, int y, int cell);
+// The rules after the timer, and whether they would leave the cell and everything
+// else as it is (its code and the code under it are none they act on).
+void TileCellRules(int x, int y, int cell);
+bool QuietCell(int cell);
 void AfterTileLogic();
 
 // blocks.cpp: movable blocks and TNT, the last step of a sweep's visit.
