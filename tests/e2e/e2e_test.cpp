@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -206,6 +207,29 @@ Check EditorWith(std::vector<std::pair<int, int>> tiles) {
     };
 }
 
+// The pack and level chooser: "File" over the packs, the thumbnail's orange frame.
+std::string Chooser(const pf::Pixmap& pm) {
+    std::string why = NotBlank(pm);
+    why = Both(why, Expect(pm, kVirtualW, "\"File\"", {0, 0, 140, 50}, Whitish, 40));
+    why = Both(why, Expect(pm, kVirtualW, "the thumbnail's frame", {504, 0, 272, 270},
+                           [](Rgb p) { return Near(p, {255, 125, 0}); }, 300));
+    return why;
+}
+
+std::string ReallySave(const pf::Pixmap& pm) {
+    std::string why = NotBlank(pm);
+    why = Both(why, Expect(pm, kVirtualW, "\"Really Save?\"", {340, 60, 600, 80}, Whitish, 80));
+    why = Both(why, Expect(pm, kVirtualW, "YES", {220, 690, 200, 60}, Whitish, 30));
+    return why;
+}
+
+// Levels in a pack file: one "[Level]" line each.
+int Levels(const std::string& pack) {
+    int n = 0;
+    for (size_t at = pack.find("[Level]"); at != std::string::npos; at = pack.find("[Level]", at + 1)) ++n;
+    return n;
+}
+
 // The closing screen's window (640 x 480, no virtual scaling).
 std::string Closing(const pf::Pixmap& pm) {
     if (pm.width != 640) return "a window " + std::to_string(pm.width) + " wide, not the closing screen's 640";
@@ -218,7 +242,13 @@ protected:
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         work_ = std::string(HOPVANE_E2E_DIR) + "/" + name;
         game_ = std::make_unique<e2e::GameProcess>(HOPVANE_TREE_DIR, work_);
-        ASSERT_TRUE(x_.Ok()) << x_.Problem() << " (run under scripts/under-xvfb.sh)";
+        // Keys go to whatever display this is: only the virtual one under-xvfb.sh
+        // started is taken, never a desktop's.
+        const char* display = std::getenv("DISPLAY");
+        const char* own = std::getenv("HOPVANE_XVFB_DISPLAY");
+        ASSERT_TRUE(display && own && std::string(display) == own)
+            << "run this under scripts/under-xvfb.sh, which gives it a display of its own";
+        ASSERT_TRUE(x_.Ok()) << x_.Problem();
         ASSERT_TRUE(game_->Start()) << game_->Problem();
         std::filesystem::create_directories(work_ + "/shots");
     }
@@ -237,7 +267,8 @@ protected:
     // Waits until the game's window shows what `check` wants. The screen that
     // passed (or, on failure, the last one seen) is kept as a numbered PNG.
     bool Await(const std::string& step, const Check& check, int seconds = 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        const auto begin = std::chrono::steady_clock::now();
+        const auto end = begin + std::chrono::seconds(seconds);
         pf::Pixmap last;
         std::string why = "no window of the game";
         for (;;) {
@@ -254,6 +285,8 @@ protected:
                     last = std::move(pm);
                     why = check(last);
                     if (why.empty()) {
+                        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+                        std::cout << "step \"" << step << "\" seen after " << took.count() << " s\n";
                         Keep(step, last);
                         return true;
                     }
@@ -300,12 +333,20 @@ protected:
             << "step \"quit\": wait status " << game_->ExitStatus();
     }
 
+    // A virtual coordinate in the window's pixels.
+    int Window(int v) const { return static_cast<int>(v * static_cast<double>(window_.width) / kVirtualW); }
+
+    // A left click at a virtual point, and a moment for the game to take it.
+    void ClickAt(int x, int y) {
+        x_.Focus(window_);
+        x_.Click(window_, Window(x), Window(y), 150);
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+
     // A palette tool picked, then put down at each virtual point of the grid.
     void Put(std::pair<int, int> tool, const std::vector<std::pair<int, int>>& at) {
-        const double s = static_cast<double>(window_.width) / kVirtualW;
-        x_.Focus(window_);
-        x_.Click(window_, static_cast<int>(tool.first * s), static_cast<int>(tool.second * s), 150);
-        for (auto [x, y] : at) x_.Click(window_, static_cast<int>(x * s), static_cast<int>(y * s), 150);
+        ClickAt(tool.first, tool.second);
+        for (auto [x, y] : at) ClickAt(x, y);
     }
     static constexpr std::pair<int, int> kStartTool{50, 909}, kWallTool{246, 909};  // the Basic palette
 
@@ -360,7 +401,8 @@ TEST_F(EndToEnd, Play) {
 }
 
 // The editor from the title: a start and a floor put down with the mouse, test
-// play of that level left through the pause menu, and back to the title.
+// play of that level left through the pause menu, the level saved into a pack
+// through the chooser, and back to the title.
 TEST_F(EndToEnd, Editor) {
     ASSERT_TRUE(Await("title", Title, 120));
     Press("e");
@@ -376,8 +418,31 @@ TEST_F(EndToEnd, Editor) {
     ASSERT_TRUE(Await("pause menu on Quit in test play", Pause(1)));
     Press("space");
     ASSERT_TRUE(Await("editor after test play", EditorWith({{400, 250}, {336, 282}, {464, 282}})));
+
+    // Save as a new level at the end of the first pack the chooser offers.
+    ClickAt(1234, 906);  // Save
+    ASSERT_TRUE(Await("level chooser", Chooser));
+    x_.Wheel(window_, Window(960), Window(300), 40);  // the level column down to "New Level"
+    ClickAt(640, 912);  // the chooser's Save
+    ASSERT_TRUE(Await("save confirmation", ReallySave));
+    ClickAt(320, 720);  // YES
+    ASSERT_TRUE(Await("editor after the save", EditorWith({{400, 250}, {336, 282}, {464, 282}})));
     Press("Escape");
     ASSERT_NO_FATAL_FAILURE(QuitFromTitle());
+
+    // Exactly one pack changed: it holds one level more than before.
+    std::vector<std::string> changed;
+    for (const auto& e : std::filesystem::directory_iterator(Path("Hopvane10_Levels"))) {
+        if (e.path().extension() != ".lev") continue;
+        const std::string now = e2e::ReadText(e.path().string());
+        const std::string before =
+            e2e::ReadText(std::string(HOPVANE_TREE_DIR) + "/Hopvane10_Levels/" + e.path().filename().string());
+        if (now == before) continue;
+        changed.push_back(e.path().filename().string());
+        EXPECT_EQ(Levels(now), Levels(before) + 1) << e.path();
+    }
+    EXPECT_EQ(changed.size(), 1u) << "packs changed by the save: " << ::testing::PrintToString(changed);
+    EXPECT_TRUE(std::filesystem::exists(Path("Files/Setup.ini")));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace e2e {
@@ -119,6 +120,21 @@ void XScreen::Click(const WindowInfo& w, int x, int y, int ms) {
     Sleep(ms);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XSync(d, False);
+}
+
+void XScreen::Wheel(const WindowInfo& w, int x, int y, int steps) {
+    if (!display_) return;
+    Display* d = D(display_);
+    XTestFakeMotionEvent(d, -1, w.x + x, w.y + y, CurrentTime);
+    XSync(d, False);
+    const unsigned button = steps > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        Sleep(120);
+        XTestFakeButtonEvent(d, button, True, CurrentTime);
+        XTestFakeButtonEvent(d, button, False, CurrentTime);
+        XSync(d, False);
+    }
+    Sleep(120);
 }
 
 pf::Pixmap XScreen::Grab(const WindowInfo& w) {

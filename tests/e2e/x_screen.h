@@ -34,6 +34,9 @@ public:
     void Hold(const std::string& key, int ms) { Hold(std::vector<std::string>{key}, ms); }
     // The pointer to window pixel (x, y), then the left button held for ms.
     void Click(const WindowInfo& w, int x, int y, int ms);
+    // The pointer to window pixel (x, y), then the wheel turned `steps` notches
+    // (towards the user when positive), a pause after each for a frame to see it.
+    void Wheel(const WindowInfo& w, int x, int y, int steps);
     // The window's pixels; an empty pixmap when the window went away.
     pf::Pixmap Grab(const WindowInfo& w);
 
