@@ -102,6 +102,11 @@ std::string Title(const pf::Pixmap& pm) {
     return why;
 }
 
+// The title's first frames: the hints stand still while the rest slides in.
+std::string TitleHints(const pf::Pixmap& pm) {
+    return Both(NotBlank(pm), Expect(pm, kVirtualW, "the hints at the top left", {0, 0, 420, 64}, Whitish, 80));
+}
+
 // Play: the status bar's black strip along the bottom with the yellow level
 // number, and the green score at the top right.
 std::string Hud(const pf::Pixmap& pm) {
@@ -216,6 +221,15 @@ std::string Chooser(const pf::Pixmap& pm) {
     return why;
 }
 
+// "New Level" has no thumbnail: the frame stays filled with its dark blue.
+std::string NewLevelChosen(const pf::Pixmap& pm) {
+    std::string why = Chooser(pm);
+    const Area inside{520, 12, 240, 240};
+    const int plain = Count(pm, kVirtualW, inside, [](Rgb p) { return Near(p, {0, 40, 80}, 10); });
+    if (plain * 10 < Pixels(pm, kVirtualW, inside) * 9) why = Both(why, "an empty thumbnail");
+    return why;
+}
+
 std::string ReallySave(const pf::Pixmap& pm) {
     std::string why = NotBlank(pm);
     why = Both(why, Expect(pm, kVirtualW, "\"Really Save?\"", {340, 60, 600, 80}, Whitish, 80));
@@ -266,9 +280,15 @@ protected:
 
     // Waits until the game's window shows what `check` wants. The screen that
     // passed (or, on failure, the last one seen) is kept as a numbered PNG.
-    bool Await(const std::string& step, const Check& check, int seconds = 60) {
+    // `again` (if any) repeats the input that leads there, at most twice, each time
+    // a quarter of the time has gone by unseen: a frame slower than a key's hold
+    // on a loaded machine never sees that key.
+    bool Await(const std::string& step, const Check& check, int seconds = 60,
+               const std::function<void()>& again = nullptr) {
         const auto begin = std::chrono::steady_clock::now();
         const auto end = begin + std::chrono::seconds(seconds);
+        auto retry = begin + std::chrono::seconds(seconds) / 4;
+        int retries = 0;
         pf::Pixmap last;
         std::string why = "no window of the game";
         for (;;) {
@@ -292,7 +312,14 @@ protected:
                     }
                 }
             }
-            if (std::chrono::steady_clock::now() > end) break;
+            const auto now = std::chrono::steady_clock::now();
+            if (now > end) break;
+            if (again && retries < 2 && now > retry) {
+                std::cout << "step \"" << step << "\" not seen yet (" << why << "): its input once more\n";
+                again();
+                ++retries;
+                retry = now + std::chrono::seconds(seconds) / 4;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
         const std::string file = Keep(step + "-FAILED", last);
@@ -318,6 +345,14 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(150));
     }
 
+    // A key, then its screen; the key once more, held longer, if the game missed
+    // it (with few frames a second some screens read a key only every other frame).
+    // Each of these keys is taken once per press however long it is held.
+    bool After(const std::string& key, const std::string& step, const Check& check) {
+        Press(key);
+        return Await(step, check, 60, [this, key] { Press(key, 700); });
+    }
+
     void Type(const std::string& keys) {
         for (char c : keys) Press(std::string(1, c));
     }
@@ -325,8 +360,7 @@ protected:
     // The title, Esc, the closing screen, a key: the program ends by itself.
     void QuitFromTitle() {
         ASSERT_TRUE(Await("title before the quit", Title));
-        Press("Escape");
-        ASSERT_TRUE(Await("closing screen", Closing));
+        ASSERT_TRUE(After("Escape", "closing screen", Closing));
         Press("space");
         ASSERT_TRUE(game_->WaitExit(30000)) << "step \"quit\": the program still runs 30 s after the last key";
         EXPECT_TRUE(WIFEXITED(game_->ExitStatus()) && WEXITSTATUS(game_->ExitStatus()) == 0)
@@ -336,11 +370,18 @@ protected:
     // A virtual coordinate in the window's pixels.
     int Window(int v) const { return static_cast<int>(v * static_cast<double>(window_.width) / kVirtualW); }
 
-    // A left click at a virtual point, and a moment for the game to take it.
+    // A left click at a virtual point. The game reads the pointer once a frame:
+    // it stays there a while after the button is let go.
     void ClickAt(int x, int y) {
         x_.Focus(window_);
-        x_.Click(window_, Window(x), Window(y), 150);
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        x_.Click(window_, Window(x), Window(y), 250);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    // A click, then its screen; the click once more if the game missed it.
+    bool AfterClick(int x, int y, const std::string& step, const Check& check) {
+        ClickAt(x, y);
+        return Await(step, check, 60, [this, x, y] { ClickAt(x, y); });
     }
 
     // A palette tool picked, then put down at each virtual point of the grid.
@@ -361,20 +402,19 @@ protected:
 // Quit, the name entry, and the quit; then the settings and the score on disk.
 TEST_F(EndToEnd, Play) {
     ASSERT_TRUE(Await("title", Title, 120));
-    Press("z");  // Start
-    ASSERT_TRUE(Await("play with the status bar", Hud));
+    ASSERT_TRUE(After("z", "play with the status bar", Hud));  // z: Start
     auto tutorial = std::make_shared<std::vector<bool>>();
     ASSERT_TRUE(Await("the first tutorial message", TutorialSettled(tutorial)));
-    Press("Right", 700);
-    Press("c");  // jump right
-    Press("Left", 500);
-    ASSERT_TRUE(Await("the next tutorial message after a few moves", TutorialChanged(tutorial)));
-    Press("Escape");
-    ASSERT_TRUE(Await("pause menu", Pause(0)));
-    Press("Down");
-    ASSERT_TRUE(Await("pause menu on Quit", Pause(1)));
-    Press("space");
-    ASSERT_TRUE(Await("name entry", NameEntry));
+    auto moves = [this] {
+        Press("Right", 700);
+        Press("c");  // jump right
+        Press("Left", 500);
+    };
+    moves();
+    ASSERT_TRUE(Await("the next tutorial message after a few moves", TutorialChanged(tutorial), 120, moves));
+    ASSERT_TRUE(After("Escape", "pause menu", Pause(0)));
+    ASSERT_TRUE(After("Down", "pause menu on Quit", Pause(1)));
+    ASSERT_TRUE(After("space", "name entry", NameEntry));
     for (int i = 0; i < 8; ++i) Press("BackSpace");
     Type("wren");
     Press("Return");
@@ -405,29 +445,28 @@ TEST_F(EndToEnd, Play) {
 // through the chooser, and back to the title.
 TEST_F(EndToEnd, Editor) {
     ASSERT_TRUE(Await("title", Title, 120));
-    Press("e");
-    ASSERT_TRUE(Await("editor", Editor));
-    Put(kStartTool, {{400, 250}});
-    Put(kWallTool, {{336, 282}, {368, 282}, {400, 282}, {432, 282}, {464, 282}});
-    ASSERT_TRUE(Await("editor with a start on a floor", EditorWith({{400, 250}, {336, 282}, {464, 282}})));
+    ASSERT_TRUE(After("e", "editor", Editor));
+    auto build = [this] {
+        Put(kStartTool, {{400, 250}});
+        Put(kWallTool, {{336, 282}, {368, 282}, {400, 282}, {432, 282}, {464, 282}});
+    };
+    build();
+    const Check built = EditorWith({{400, 250}, {336, 282}, {464, 282}});
+    ASSERT_TRUE(Await("editor with a start on a floor", built, 60, build));
     Press("F5");  // test play
     ASSERT_TRUE(Await("test play", Hud));
-    Press("Escape");
-    ASSERT_TRUE(Await("pause menu in test play", Pause(0)));
-    Press("Down");
-    ASSERT_TRUE(Await("pause menu on Quit in test play", Pause(1)));
-    Press("space");
-    ASSERT_TRUE(Await("editor after test play", EditorWith({{400, 250}, {336, 282}, {464, 282}})));
+    ASSERT_TRUE(After("Escape", "pause menu in test play", Pause(0)));
+    ASSERT_TRUE(After("Down", "pause menu on Quit in test play", Pause(1)));
+    ASSERT_TRUE(After("space", "editor after test play", built));
 
     // Save as a new level at the end of the first pack the chooser offers.
-    ClickAt(1234, 906);  // Save
-    ASSERT_TRUE(Await("level chooser", Chooser));
-    x_.Wheel(window_, Window(960), Window(300), 40);  // the level column down to "New Level"
-    ClickAt(640, 912);  // the chooser's Save
-    ASSERT_TRUE(Await("save confirmation", ReallySave));
-    ClickAt(320, 720);  // YES
-    ASSERT_TRUE(Await("editor after the save", EditorWith({{400, 250}, {336, 282}, {464, 282}})));
-    Press("Escape");
+    ASSERT_TRUE(AfterClick(1234, 906, "level chooser", Chooser));  // the bar's Save
+    auto down = [this] { x_.Wheel(window_, Window(960), Window(300), 30); };  // over the level column
+    down();
+    ASSERT_TRUE(Await("\"New Level\" chosen", NewLevelChosen, 60, down));
+    ASSERT_TRUE(AfterClick(640, 912, "save confirmation", ReallySave));  // the chooser's Save
+    ASSERT_TRUE(AfterClick(320, 720, "editor after the save", built));  // YES
+    ASSERT_TRUE(After("Escape", "title after the editor", TitleHints));
     ASSERT_NO_FATAL_FAILURE(QuitFromTitle());
 
     // Exactly one pack changed: it holds one level more than before.
