@@ -11,6 +11,7 @@ PKGS=(
   libogg-dev libvorbis-dev
   libopenal-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev libxtst-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-freefont-ttf
   fonts-comfortaa fonts-lato
