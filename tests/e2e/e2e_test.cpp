@@ -156,27 +156,20 @@ int MaskDifference(const std::vector<bool>& a, const std::vector<bool>& b) {
 // reaches its cell, so a changed text shows that the moves reached play.
 constexpr Area kTutorialText{240, 650, 800, 85};
 
-// Play with the tutorial's text standing still from one look to the next; the
-// text is kept in `settled`.
-Check TutorialSettled(std::shared_ptr<std::vector<bool>> settled) {
+// Play with the tutorial's text standing still from one look to the next (a
+// message rises into place and later sinks away). The text is kept in `seen`;
+// with `unlike`, it must also differ from that earlier text.
+Check TutorialText(std::shared_ptr<std::vector<bool>> seen, std::shared_ptr<std::vector<bool>> unlike = nullptr) {
     auto previous = std::make_shared<std::vector<bool>>();
-    return [settled, previous](const pf::Pixmap& pm) {
+    return [seen, unlike, previous](const pf::Pixmap& pm) {
         std::string why = Hud(pm);
         std::vector<bool> mask = WhiteMask(pm, kVirtualW, kTutorialText);
         const int white = static_cast<int>(std::count(mask.begin(), mask.end(), true));
         if (white < 150) why = Both(why, "the tutorial's text (" + std::to_string(white) + " white pixels)");
         else if (MaskDifference(mask, *previous) > 20) why = Both(why, "the tutorial's text standing still");
+        else if (unlike && MaskDifference(mask, *unlike) < 300) why = Both(why, "a new tutorial text");
         *previous = mask;
-        if (why.empty()) *settled = std::move(mask);
-        return why;
-    };
-}
-
-Check TutorialChanged(std::shared_ptr<std::vector<bool>> settled) {
-    return [settled](const pf::Pixmap& pm) {
-        const int changed = MaskDifference(WhiteMask(pm, kVirtualW, kTutorialText), *settled);
-        std::string why = Hud(pm);
-        if (changed < 300) why = Both(why, "a new tutorial text (" + std::to_string(changed) + " pixels changed)");
+        if (why.empty()) *seen = std::move(mask);
         return why;
     };
 }
@@ -201,7 +194,8 @@ std::string Editor(const pf::Pixmap& pm) {
     return why;
 }
 
-// The editor with tiles at these virtual points (a tile is far from black there).
+// The editor with tiles at these virtual points (a tile is far from black there;
+// not where the pointer rests, which the editor marks with a dark box).
 Check EditorWith(std::vector<std::pair<int, int>> tiles) {
     return [tiles](const pf::Pixmap& pm) {
         std::string why = Editor(pm);
@@ -403,15 +397,17 @@ protected:
 TEST_F(EndToEnd, Play) {
     ASSERT_TRUE(Await("title", Title, 120));
     ASSERT_TRUE(After("z", "play with the status bar", Hud));  // z: Start
-    auto tutorial = std::make_shared<std::vector<bool>>();
-    ASSERT_TRUE(Await("the first tutorial message", TutorialSettled(tutorial)));
-    auto moves = [this] {
-        Press("Right", 700);
-        Press("c");  // jump right
-        Press("Left", 500);
-    };
-    moves();
-    ASSERT_TRUE(Await("the next tutorial message after a few moves", TutorialChanged(tutorial), 120, moves));
+    auto first = std::make_shared<std::vector<bool>>(), next = std::make_shared<std::vector<bool>>();
+    ASSERT_TRUE(Await("the first tutorial message", TutorialText(first)));
+    // Right held until the message of the next cell shows, however slow the frames.
+    x_.Focus(window_);
+    x_.Set("Right", true);
+    const bool walked = Await("the next tutorial message after walking right", TutorialText(next, first), 120);
+    x_.Set("Right", false);
+    ASSERT_TRUE(walked);
+    Press("c");  // a jump right
+    Press("Left", 500);
+    ASSERT_TRUE(Await("play after a jump", Hud));
     ASSERT_TRUE(After("Escape", "pause menu", Pause(0)));
     ASSERT_TRUE(After("Down", "pause menu on Quit", Pause(1)));
     ASSERT_TRUE(After("space", "name entry", NameEntry));
@@ -451,7 +447,7 @@ TEST_F(EndToEnd, Editor) {
         Put(kWallTool, {{336, 282}, {368, 282}, {400, 282}, {432, 282}, {464, 282}});
     };
     build();
-    const Check built = EditorWith({{400, 250}, {336, 282}, {464, 282}});
+    const Check built = EditorWith({{400, 250}, {336, 282}, {432, 282}});
     ASSERT_TRUE(Await("editor with a start on a floor", built, 60, build));
     Press("F5");  // test play
     ASSERT_TRUE(Await("test play", Hud));

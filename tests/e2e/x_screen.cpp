@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 namespace e2e {
@@ -24,6 +25,15 @@ int CountError(Display*, XErrorEvent*) {
 Display* D(void* p) { return static_cast<Display*>(p); }
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Sends the press, waits, sends the release.
+void HoldDown(Display* d, int ms, const std::function<void(Bool down)>& send) {
+    send(True);
+    XSync(d, False);
+    Sleep(ms);
+    send(False);
+    XSync(d, False);
+}
 
 std::string Title(Display* d, Window w) {
     char* name = nullptr;
@@ -89,24 +99,31 @@ void XScreen::Focus(const WindowInfo& w) {
     XSync(d, False);
 }
 
+unsigned XScreen::Code(const std::string& key) {
+    const KeySym sym = XStringToKeysym(key.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(D(display_), sym);
+    if (code == 0) problem_ = "no key code for " + key;
+    return code;
+}
+
+void XScreen::Set(const std::string& key, bool down) {
+    if (!display_) return;
+    if (const unsigned code = Code(key)) XTestFakeKeyEvent(D(display_), code, down ? True : False, CurrentTime);
+    XSync(D(display_), False);
+}
+
 void XScreen::Hold(const std::vector<std::string>& keys, int ms) {
     if (!display_) return;
     Display* d = D(display_);
     std::vector<KeyCode> codes;
-    for (const std::string& k : keys) {
-        const KeySym sym = XStringToKeysym(k.c_str());
-        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(d, sym);
-        if (code == 0) {
-            problem_ = "no key code for " + k;
-            continue;
-        }
-        codes.push_back(code);
-    }
-    for (KeyCode c : codes) XTestFakeKeyEvent(d, c, True, CurrentTime);
-    XSync(d, False);
-    Sleep(ms);
-    for (auto it = codes.rbegin(); it != codes.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
-    XSync(d, False);
+    for (const std::string& k : keys)
+        if (const unsigned code = Code(k)) codes.push_back(static_cast<KeyCode>(code));
+    HoldDown(d, ms, [&](Bool down) {
+        if (down)
+            for (KeyCode c : codes) XTestFakeKeyEvent(d, c, True, CurrentTime);
+        else
+            for (auto it = codes.rbegin(); it != codes.rend(); ++it) XTestFakeKeyEvent(d, *it, False, CurrentTime);
+    });
 }
 
 void XScreen::Click(const WindowInfo& w, int x, int y, int ms) {
@@ -114,12 +131,8 @@ void XScreen::Click(const WindowInfo& w, int x, int y, int ms) {
     Display* d = D(display_);
     XTestFakeMotionEvent(d, -1, w.x + x, w.y + y, CurrentTime);
     XSync(d, False);
-    Sleep(100);  // the game sees the pointer over the spot before the press
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XSync(d, False);
-    Sleep(ms);
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XSync(d, False);
+    Sleep(250);  // a frame sees the pointer over the spot before the press
+    HoldDown(d, ms, [d](Bool down) { XTestFakeButtonEvent(d, 1, down, CurrentTime); });
 }
 
 void XScreen::Wheel(const WindowInfo& w, int x, int y, int steps) {

@@ -32,6 +32,8 @@ public:
     // together, held for ms, let go in reverse order.
     void Hold(const std::vector<std::string>& keys, int ms);
     void Hold(const std::string& key, int ms) { Hold(std::vector<std::string>{key}, ms); }
+    // One key pressed (down) or let go, for holds that last until a screen shows.
+    void Set(const std::string& key, bool down);
     // The pointer to window pixel (x, y), then the left button held for ms.
     void Click(const WindowInfo& w, int x, int y, int ms);
     // The pointer to window pixel (x, y), then the wheel turned `steps` notches
@@ -41,6 +43,7 @@ public:
     pf::Pixmap Grab(const WindowInfo& w);
 
 private:
+    unsigned Code(const std::string& key);  // the X key code of a keysym name, 0 for none
     void* display_ = nullptr;
     std::string problem_;
 };
