@@ -67,6 +67,24 @@ TEST_F(ShippedPacks, EachTakesItsBuiltInSlotAndListsItsLevels) {
     }
 }
 
+// The title lists every built-in slot, so each one needs exactly one pack that ships.
+TEST_F(ShippedPacks, EveryBuiltInSlotHasExactlyOneShippedPack) {
+    hv::GetLevs();
+    int slots = 0;
+    for (int n = 1; n < 30; ++n) {
+        if (hv::PreLevel[n].empty()) continue;
+        ++slots;
+        int carriers = 0;
+        for (const std::string& f : ShippedFiles()) {
+            auto p = PackNamed(f);
+            ASSERT_TRUE(p) << f;
+            carriers += p->Name == hv::PreLevel[n];
+        }
+        EXPECT_EQ(carriers, 1) << "slot " << n << " \"" << hv::PreLevel[n] << "\"";
+    }
+    EXPECT_EQ(slots, 18);
+}
+
 TEST_F(ShippedPacks, EveryLevelLoadsInTheEditorAndSavesBackUnchanged) {
     for (const std::string& f : ShippedFiles()) {
         SCOPED_TRACE(f);
