@@ -15,11 +15,13 @@
 #include <thread>
 
 #include "game_process.h"
+#include "test_support.h"
 #include "x_screen.h"
 
 namespace {
 
 using e2e::WindowInfo;
+using testing_support::FileBytes;
 
 // A rectangle on the game's virtual screen (1280 x 960 in a 4:3 window), or on
 // the closing screen's 640 x 480.
@@ -416,12 +418,12 @@ TEST_F(EndToEnd, Play) {
     Press("Return");
     ASSERT_NO_FATAL_FAILURE(QuitFromTitle());
 
-    const std::string ini = e2e::ReadText(Path("Files/Setup.ini"));
+    const std::string ini = FileBytes(Path("Files/Setup.ini"));
     EXPECT_NE(ini.find("[Graphics]"), std::string::npos) << "Setup.ini after the quit:\n" << ini;
     EXPECT_NE(ini.find("Width=1024\r\nHeight=768"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Key=10,90"), std::string::npos) << ini;
     // The game ended through the pause menu: a record of that name, marked as quit.
-    const std::string scores = e2e::ReadText(Path("Files/117/scores.dat"));
+    const std::string scores = FileBytes(Path("Files/117/scores.dat"));
     bool found = false;
     std::istringstream lines(scores);
     for (std::string line; std::getline(lines, line);) {
@@ -433,7 +435,7 @@ TEST_F(EndToEnd, Play) {
     EXPECT_TRUE(found) << "scores.dat:\n" << scores;
     EXPECT_FALSE(std::filesystem::exists(Path("Files/Setup.ini.tmp")));
     EXPECT_FALSE(std::filesystem::exists(Path("Files/117/scores.tmp")));
-    EXPECT_NE(e2e::ReadText(Path("Files/Debug.txt")).find("Bye!"), std::string::npos);
+    EXPECT_NE(FileBytes(Path("Files/Debug.txt")).find("Bye!"), std::string::npos);
 }
 
 // The editor from the title: a start and a floor put down with the mouse, test
@@ -469,9 +471,9 @@ TEST_F(EndToEnd, Editor) {
     std::vector<std::string> changed;
     for (const auto& e : std::filesystem::directory_iterator(Path("Hopvane10_Levels"))) {
         if (e.path().extension() != ".lev") continue;
-        const std::string now = e2e::ReadText(e.path().string());
+        const std::string now = FileBytes(e.path().string());
         const std::string before =
-            e2e::ReadText(std::string(HOPVANE_TREE_DIR) + "/Hopvane10_Levels/" + e.path().filename().string());
+            FileBytes(std::string(HOPVANE_TREE_DIR) + "/Hopvane10_Levels/" + e.path().filename().string());
         if (now == before) continue;
         changed.push_back(e.path().filename().string());
         EXPECT_EQ(Levels(now), Levels(before) + 1) << e.path();

@@ -1,5 +1,7 @@
 #include "game_process.h"
 
+#include "test_support.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -8,9 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -26,13 +26,6 @@ const std::set<std::string> kRunFiles = {
 };
 
 }  // namespace
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 GameProcess::GameProcess(const std::string& tree, const std::string& workDir)
     : tree_(tree), work_(workDir), root_(workDir + "/Hopvane/") {}
@@ -108,6 +101,6 @@ bool GameProcess::WaitExit(int ms) {
     return true;
 }
 
-std::string GameProcess::Output() const { return ReadText(work_ + "/output.txt"); }
+std::string GameProcess::Output() const { return testing_support::FileBytes(work_ + "/output.txt"); }
 
 }  // namespace e2e

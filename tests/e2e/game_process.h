@@ -29,7 +29,4 @@ private:
     int status_ = -1;
 };
 
-// A file's text; empty when it is not there.
-std::string ReadText(const std::string& path);
-
 }  // namespace e2e
