@@ -32,12 +32,16 @@ void LoadGame() {
     const int smooth = pf::MASKEDIMAGE | pf::FILTEREDIMAGE;
     const int d = MyScrw < 1024 ? smooth : pf::MASKEDIMAGE;
 
-    for (int n = 1; n <= 3; ++n) ReplaceImage(bg[n], Sheet("bg_" + std::to_string(n) + "-1.png", 64, 64, 256, d));
+    // The movers touch the player pixel by pixel: the player, the mover sheet and
+    // the tile sheets (a flame jet's wall) keep their alpha for it.
+    const int collide = d | pf::COLLIDEIMAGE;
+    for (int n = 1; n <= 3; ++n)
+        ReplaceImage(bg[n], Sheet("bg_" + std::to_string(n) + "-1.png", 64, 64, 256, collide));
     for (int n = 1; n <= 3; ++n) ReplaceImage(Back[n], Whole("back_" + std::to_string(n) + ".png", smooth));
-    ReplaceImage(sprites, Sheet("sprites.png", 64, 64, 64, d));
+    ReplaceImage(sprites, Sheet("sprites.png", 64, 64, 64, collide));
     // The player's gfx keeps the earlier picture until the next level load, so
     // the old player image stays alive.
-    Ledgekid = Sheet("ledgekid.png", 64, 64, 256, d);
+    Ledgekid = Sheet("ledgekid.png", 64, 64, 256, collide);
     ReplaceImage(flame, Sheet("flame.png", 64, 64, 16, d));
     ReplaceImage(ball, Sheet("ball.png", 8, 8, 512, d));
     ReplaceImage(swirl, Whole("swirly.png", smooth));

@@ -1,6 +1,9 @@
 // The sound layer: sound decoding, channels, the software mixer and the driver list.
 //
-// Sounds are decoded once into 16-bit PCM in memory. Channels are int handles that
+// WAV sounds are decoded once into 16-bit PCM in memory; an Ogg Vorbis sound keeps
+// its compressed file and every voice that plays it decodes its own way through
+// it, a few thousand frames ahead (the title tune is 75 s of stereo, 13 MB
+// decoded, 1 MB compressed). Channels are int handles that
 // stay valid until FreeChannel; the game allocates a fresh channel for every music
 // note and never frees it, so a channel that is not sounding costs only its settings
 // (a few bytes). Whatever sounds lives in `voices`, the only list the mixer walks.
@@ -47,7 +50,10 @@ struct SoundData {
     int rate = 44100;
     int64_t frames = 0;
     bool loop = false;
-    std::vector<int16_t> pcm;
+    std::vector<int16_t> pcm;  // the whole sound, unless it streams
+    // A streamed sound: its Ogg file, and its first frame (where a loop wraps to).
+    std::shared_ptr<const std::vector<uint8_t>> ogg;
+    int16_t head[2] = {0, 0};
 };
 
 // ---------------------------------------------------------------------------------
@@ -115,47 +121,135 @@ bool DecodeWav(const std::vector<uint8_t>& file, SoundData& out) {
     return true;
 }
 
-bool DecodeOgg(const std::string& path, SoundData& out) {
-    OggVorbis_File vf;
-    if (ov_fopen(path.c_str(), &vf) != 0) return false;
-    bool ok = false;
-    if (const vorbis_info* info = ov_info(&vf, -1); info && (info->channels == 1 || info->channels == 2) &&
-                                                    info->rate > 0 && info->rate <= 1000000) {
-        out.channels = info->channels;
-        out.rate = int(info->rate);
-        // The whole length up front: growing by doubling held up to three times
-        // the sound at its peak (the title tune is over ten megabytes). The length
-        // comes from the file, so it is trusted only as far as Vorbis can compress.
-        const ogg_int64_t total = ov_pcm_total(&vf, -1), bytes = ov_raw_total(&vf, -1);
-        if (total > 0 && bytes > 0 && total * info->channels <= bytes * 64)
-            out.pcm.reserve(size_t(total) * size_t(info->channels));
+// ---------------------------------------------------------------------------------
+// Ogg Vorbis, decoded from the file's bytes in memory as it plays.
+
+struct MemoryFile {
+    const std::vector<uint8_t>* bytes = nullptr;
+    size_t at = 0;
+};
+
+size_t MemRead(void* out, size_t size, size_t count, void* source) {
+    auto* f = static_cast<MemoryFile*>(source);
+    if (size == 0) return 0;
+    const size_t n = std::min(count, (f->bytes->size() - f->at) / size);
+    std::memcpy(out, f->bytes->data() + f->at, n * size);
+    f->at += n * size;
+    return n;
+}
+
+int MemSeek(void* source, ogg_int64_t offset, int whence) {
+    auto* f = static_cast<MemoryFile*>(source);
+    const ogg_int64_t size = ogg_int64_t(f->bytes->size());
+    const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(f->at) : size;
+    if (offset > size - base || offset < -base) return -1;
+    f->at = size_t(base + offset);
+    return 0;
+}
+
+long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->at); }
+
+// One decoder over a streamed sound, with a window of decoded frames. It lives on
+// the heap and never moves: the decoder keeps pointers into itself.
+struct OggStream {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    MemoryFile file;
+    OggVorbis_File vf{};
+    bool open = false;
+    int channels = 1;
+    std::vector<int16_t> window;  // frames [start, start + count), interleaved
+    int64_t start = 0, count = 0;
+    int64_t next = 0;  // the frame the decoder gives next
+    bool ended = false;  // the decoder has nothing more from `next` on
+
+    explicit OggStream(std::shared_ptr<const std::vector<uint8_t>> b) : bytes(std::move(b)) {
+        file.bytes = bytes.get();
+        const ov_callbacks io{MemRead, MemSeek, nullptr, MemTell};
+        open = ov_open_callbacks(&file, &vf, nullptr, 0, io) == 0;
+    }
+    ~OggStream() {
+        if (open) ov_clear(&vf);
+    }
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+
+    // Decodes one block onto the window's end; false at the end or on a fault.
+    bool DecodeMore() {
+        if (!open || ended) return false;
         char buf[16384];
         int section = 0;
-        ok = true;
         for (;;) {
             const long n = ov_read(&vf, buf, sizeof buf, std::endian::native == std::endian::big, 2, 1, &section);
-            if (n == 0) break;
             if (n == OV_HOLE) continue;  // a gap in the stream; decoding goes on after it
-            if (n < 0) {
-                ok = false;
-                break;
+            const vorbis_info* cur = n > 0 ? ov_info(&vf, section) : nullptr;
+            if (n <= 0 || !cur || cur->channels != channels) {
+                ended = true;
+                return false;
             }
-            // Chained streams may change the layout; we keep only one layout.
-            const vorbis_info* cur = ov_info(&vf, section);
-            if (!cur || cur->channels != out.channels) {
-                ok = false;
-                break;
-            }
-            const size_t samples = size_t(n) / 2;
-            const size_t old = out.pcm.size();
-            out.pcm.resize(old + samples);
-            std::memcpy(out.pcm.data() + old, buf, samples * 2);
+            const size_t samples = size_t(n) / 2 - size_t(n) / 2 % size_t(channels);
+            const size_t old = window.size();
+            window.resize(old + samples);
+            std::memcpy(window.data() + old, buf, samples * 2);
+            count += int64_t(samples) / channels;
+            next += int64_t(samples) / channels;
+            return true;
         }
-        out.pcm.resize(out.pcm.size() - out.pcm.size() % out.channels);
-        out.frames = int64_t(out.pcm.size() / out.channels);
     }
-    ov_clear(&vf);
-    return ok;
+
+    // Makes the window hold frames a and a + 1 (as far as the sound goes), decoding
+    // on from where it stands, or seeking when a lies behind it or far ahead.
+    void Cover(int64_t a, int64_t total) {
+        constexpr int64_t kAhead = 4096;      // frames decoded past a at each refill
+        constexpr int64_t kSkip = 2 * 44100;  // further than this ahead, a seek is cheaper
+        const int64_t want = std::min(a + 2, total);
+        if (a >= start && want <= start + count) return;
+        if (a < start || a > next + kSkip) {
+            ended = !open || ov_pcm_seek(&vf, a) != 0;
+            window.clear();
+            start = next = a;
+            count = 0;
+        }
+        // Frames before a are done with.
+        const int64_t drop = std::min(std::max<int64_t>(a - start, 0), count);
+        window.erase(window.begin(), window.begin() + drop * channels);
+        start += drop;
+        count -= drop;
+        while (start + count < std::min(a + kAhead, total) && DecodeMore()) {
+            if (a > start + count) {  // skipping ahead: nothing decoded so far is needed
+                start += count;
+                count = 0;
+                window.clear();
+            }
+        }
+        const int64_t late = std::min(std::max<int64_t>(a - start, 0), count);
+        window.erase(window.begin(), window.begin() + late * channels);
+        start += late;
+        count -= late;
+    }
+};
+
+// Checks the stream and measures it: every link must keep the first one's layout.
+bool OpenOgg(std::vector<uint8_t> bytes, SoundData& out) {
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    OggStream st(shared);
+    if (!st.open) return false;
+    const vorbis_info* info = ov_info(&st.vf, -1);
+    if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > 1000000) return false;
+    for (int i = 0; i < ov_streams(&st.vf); ++i) {
+        const vorbis_info* link = ov_info(&st.vf, i);
+        if (!link || link->channels != info->channels) return false;
+    }
+    const ogg_int64_t total = ov_pcm_total(&st.vf, -1);
+    if (total < 0) return false;
+    out.channels = info->channels;
+    out.rate = int(info->rate);
+    out.frames = total;
+    out.ogg = shared;
+    st.channels = out.channels;
+    st.Cover(0, total);
+    if (st.count > 0)
+        for (int c = 0; c < out.channels; ++c) out.head[c] = st.window[size_t(c)];
+    return true;
 }
 
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
@@ -180,6 +274,7 @@ struct Channel {
 
 struct Voice {
     std::shared_ptr<const SoundData> sound;
+    std::unique_ptr<OggStream> stream;  // for a streamed sound
     int soundHandle = 0;
     double pos = 0;  // in the sound's frames
     int channel = 0;
@@ -246,18 +341,33 @@ void AdvanceAll(State& s, int64_t frames) {
     }
 }
 
+// The frames a voice reads from: the whole sound, or a stream's window.
+struct Frames {
+    const int16_t* pcm;
+    int64_t start, count;
+};
+
 // Adds one voice into acc (interleaved stereo, `frames` long); false once it ended.
-bool RenderVoice(Voice& v, const Channel& c, float* acc, int frames) {
+template <bool kStream>
+bool RenderFrames(Voice& v, const Channel& c, float* acc, int frames) {
     const SoundData& snd = *v.sound;
     const int64_t n = snd.frames;
-    if (n == 0) return false;
-    if (v.paused) return true;
     const double step = StepOf(c, snd);
     if (step <= 0) return true;
     const float left = c.volume * std::min(1.0f, 1.0f - c.pan);
     const float right = c.volume * std::min(1.0f, 1.0f + c.pan);
-    const int16_t* pcm = snd.pcm.data();
-    const bool stereo = snd.channels == 2;
+    const int ch = snd.channels;
+    const bool stereo = ch == 2;
+    Frames w{snd.pcm.data(), 0, n};
+    if constexpr (kStream) w = {v.stream->window.data(), v.stream->start, v.stream->count};
+    // Frame f's sample k: a streamed loop finds its first frame kept aside, and
+    // a frame the stream cannot give is silent.
+    auto at = [&](int64_t f, int k) -> float {
+        if constexpr (kStream) {
+            if (f < w.start || f >= w.start + w.count) return f == 0 ? snd.head[k] : 0;
+        }
+        return w.pcm[(f - w.start) * ch + k];
+    };
     double pos = v.pos;
     for (int i = 0; i < frames; ++i) {
         if (pos >= double(n)) {
@@ -271,12 +381,20 @@ bool RenderVoice(Voice& v, const Channel& c, float* acc, int frames) {
         const float t = float(pos - double(a));
         // Past the last frame a one-shot sound holds its last value; a loop wraps.
         const int64_t b = a + 1 < n ? a + 1 : (snd.loop ? 0 : a);
+        if constexpr (kStream) {
+            if (a < w.start || std::min(a + 2, n) > w.start + w.count) {
+                v.stream->Cover(a, n);
+                w = {v.stream->window.data(), v.stream->start, v.stream->count};
+            }
+        }
         float l, r;
         if (stereo) {
-            l = pcm[2 * a] + (pcm[2 * b] - pcm[2 * a]) * t;
-            r = pcm[2 * a + 1] + (pcm[2 * b + 1] - pcm[2 * a + 1]) * t;
+            const float la = at(a, 0), ra = at(a, 1);
+            l = la + (at(b, 0) - la) * t;
+            r = ra + (at(b, 1) - ra) * t;
         } else {
-            l = r = pcm[a] + (pcm[b] - pcm[a]) * t;
+            const float sa = at(a, 0);
+            l = r = sa + (at(b, 0) - sa) * t;
         }
         acc[2 * i] += l * left;
         acc[2 * i + 1] += r * right;
@@ -284,6 +402,13 @@ bool RenderVoice(Voice& v, const Channel& c, float* acc, int frames) {
     }
     v.pos = pos;
     return !(pos >= double(n) && !snd.loop);
+}
+
+bool RenderVoice(Voice& v, const Channel& c, float* acc, int frames) {
+    if (v.sound->frames == 0) return false;
+    if (v.paused) return true;
+    if (v.sound->ogg) return v.stream && RenderFrames<true>(v, c, acc, frames);
+    return RenderFrames<false>(v, c, acc, frames);
 }
 
 // ---------------------------------------------------------------------------------
@@ -338,10 +463,25 @@ void SelfClockTick() {
     AdvanceAll(s, frames);
 }
 
+// A streamed sound's decoder, opened before the mixer lock is taken.
+std::unique_ptr<OggStream> StreamFor(State& s, int sound) {
+    std::shared_ptr<const SoundData> snd;
+    {
+        std::lock_guard lock(s.mutex);
+        if (sound <= 0 || size_t(sound) > s.sounds.size() || !s.sounds[sound - 1]) return nullptr;
+        snd = s.sounds[sound - 1];
+    }
+    if (!snd->ogg) return nullptr;
+    auto st = std::make_unique<OggStream>(snd->ogg);
+    st->channels = snd->channels;
+    return st;
+}
+
 int StartSound(int sound, int channel, bool cue) {
     EnsureDriver();
     SelfClockTick();
     State& s = S();
+    std::unique_ptr<OggStream> stream = StreamFor(s, sound);
     float volume, pan, rate;
     {
         std::lock_guard lock(s.mutex);
@@ -354,6 +494,7 @@ int StartSound(int sound, int channel, bool cue) {
         if (!c) return 0;
         Voice v;
         v.sound = s.sounds[sound - 1];
+        if (v.sound->ogg) v.stream = std::move(stream);
         v.soundHandle = sound;
         v.channel = channel;
         v.paused = cue;
@@ -384,8 +525,7 @@ int LoadSound(const std::string& path, int flags) {
     if (!ReadWhole(path, bytes)) return 0;
     bool ok;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        bytes = {};
-        ok = DecodeOgg(path, *snd);
+        ok = OpenOgg(std::move(bytes), *snd);
     } else {
         ok = DecodeWav(bytes, *snd);
     }

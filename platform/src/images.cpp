@@ -1,6 +1,7 @@
 // Image store, PNG loading and saving, pixel access and screen grabs.
 #include <png.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -67,14 +68,14 @@ int SheetColumns(int frames) {
     return c < 1 ? 1 : c;
 }
 
-std::unique_ptr<ImageData> NewImage(int w, int h, int frames, int flags) {
+std::unique_ptr<ImageData> NewImage(int w, int h, int frames, int flags, bool clear = true) {
     auto img = std::make_unique<ImageData>();
     img->width = w;
     img->height = h;
     img->frames = frames;
     img->flags = flags;
     img->cols = SheetColumns(frames);
-    img->pixels.assign(static_cast<size_t>(frames), std::vector<uint32_t>(static_cast<size_t>(w) * h, 0u));
+    if (clear) img->pixels.assign(static_cast<size_t>(frames), std::vector<uint32_t>(static_cast<size_t>(w) * h, 0u));
     if (detail::autoMid) {
         img->handleX = w * 0.5f;
         img->handleY = h * 0.5f;
@@ -88,8 +89,9 @@ struct Picture {
     std::vector<uint32_t> argb;
 };
 
-// Decodes to 8-bit RGBA exactly as the file holds its samples: palettes expanded,
+// Decodes to 8-bit ARGB exactly as the file holds its samples: palettes expanded,
 // 16-bit samples cut to 8, grey copied to all three channels; no gamma handling.
+// The rows land straight in the ARGB words, with no copy in between.
 bool ReadPng(const std::string& path, Picture& pic) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
@@ -105,7 +107,6 @@ bool ReadPng(const std::string& path, Picture& pic) {
         std::fclose(f);
         return false;
     }
-    std::vector<png_byte> buf;
     std::vector<png_bytep> rows;
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -125,49 +126,97 @@ bool ReadPng(const std::string& path, Picture& pic) {
     if (trns) png_set_tRNS_to_alpha(png);
     png_set_strip_16(png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-    if (!pic.hasAlpha) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    // Bytes B, G, R, A make an ARGB word on a little-endian machine; A, R, G, B on a big-endian one.
+    constexpr bool little = std::endian::native == std::endian::little;
+    if (little) png_set_bgr(png);
+    else png_set_swap_alpha(png);
+    if (!pic.hasAlpha) png_set_filler(png, 0xff, little ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "layout");
-    buf.resize(static_cast<size_t>(w) * h * 4);
+    pic.argb.resize(static_cast<size_t>(w) * h);
     rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = &buf[static_cast<size_t>(y) * w * 4];
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&pic.argb[static_cast<size_t>(y) * w]);
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
     pic.width = static_cast<int>(w);
     pic.height = static_cast<int>(h);
-    pic.argb.resize(static_cast<size_t>(pic.width) * pic.height);
-    for (size_t i = 0; i < pic.argb.size(); ++i) {
-        const png_byte* p = &buf[i * 4];
-        pic.argb[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-    }
     return true;
 }
 
 // Black (the mask colour) becomes transparent, but only where the picture brought
 // no alpha of its own.
-void ApplyMask(Picture& pic, int flags) {
+void ApplyMask(Picture& pic, int flags, uint32_t mask) {
     if (!(flags & MASKEDIMAGE) || pic.hasAlpha) return;
     for (uint32_t& px : pic.argb)
-        if ((px & 0xffffffu) == detail::maskRGB) px = 0;
+        if ((px & 0xffffffu) == mask) px = 0;
 }
 
-int CutCells(const Picture& pic, int cw, int ch, int first, int count, int flags) {
-    if (cw <= 0 || ch <= 0 || first < 0 || count <= 0) return 0;
-    int across = pic.width / cw, down = pic.height / ch;
-    if (static_cast<long long>(first) + count > static_cast<long long>(across) * down) return 0;
-    auto img = NewImage(cw, ch, count, flags);
-    for (int f = 0; f < count; ++f) {
+bool CellsFit(const Picture& pic, int cw, int ch, int first, int count) {
+    if (cw <= 0 || ch <= 0 || first < 0 || count <= 0) return false;
+    long long across = pic.width / cw, down = pic.height / ch;
+    return static_cast<long long>(first) + count <= across * down;
+}
+
+// Cuts `frames` cells of cw by ch, row by row from `first`, into the image's pixels.
+void CutCells(Picture& pic, int cw, int ch, int first, ImageData& img) {
+    img.pixels.assign(static_cast<size_t>(img.frames), {});
+    if (img.frames == 1 && first == 0 && cw == pic.width && ch == pic.height) {
+        img.pixels[0] = std::move(pic.argb);  // the whole picture is the one frame
+        return;
+    }
+    int across = pic.width / cw;
+    for (int f = 0; f < img.frames; ++f) {
         int cell = first + f;
         int sx = (cell % across) * cw, sy = (cell / across) * ch;
-        auto& dst = img->pixels[static_cast<size_t>(f)];
+        auto& dst = img.pixels[static_cast<size_t>(f)];
+        dst.resize(static_cast<size_t>(cw) * ch);
         for (int y = 0; y < ch; ++y)
             std::memcpy(&dst[static_cast<size_t>(y) * cw], &pic.argb[static_cast<size_t>(sy + y) * pic.width + sx],
                         sizeof(uint32_t) * static_cast<size_t>(cw));
     }
-    return detail::AddImage(std::move(img));
+}
+
+// Keeps each frame's alpha for collision, from the colour held; a wholly
+// transparent frame (most of a sheet's spare cells) keeps nothing.
+void KeepAlpha(ImageData& img) {
+    img.alpha.assign(static_cast<size_t>(img.frames), {});
+    for (int f = 0; f < img.frames; ++f) {
+        const detail::FrameTexels t = detail::TexelsOf(img, f);
+        const auto* src = static_cast<const uint32_t*>(t.data);
+        auto& dst = img.alpha[static_cast<size_t>(f)];
+        bool any = false;
+        for (int y = 0; y < img.height && !any; ++y)
+            for (int x = 0; x < img.width && !any; ++x) any = (src[static_cast<size_t>(y) * t.rowLength + x] >> 24) != 0;
+        if (!any) continue;
+        dst.resize(static_cast<size_t>(img.width) * img.height);
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                dst[static_cast<size_t>(y) * img.width + x] =
+                    static_cast<uint8_t>(src[static_cast<size_t>(y) * t.rowLength + x] >> 24);
+    }
+}
+
+// The frames stay cells of the decoded picture while the backend takes them
+// and the alpha is kept; then the picture goes.
+int LoadCells(const std::string& path, int cw, int ch, int first, int count, int flags, bool whole) {
+    Picture pic;
+    if (!ReadPng(path, pic)) return 0;
+    if (whole) cw = pic.width, ch = pic.height;
+    if (!CellsFit(pic, cw, ch, first, count)) return 0;
+    ApplyMask(pic, flags, detail::maskRGB);
+    auto img = NewImage(cw, ch, count, flags, false);
+    img->source = std::make_unique<ImageData::Source>(ImageData::Source{path, cw, ch, first, detail::maskRGB});
+    img->picture = &pic.argb;
+    img->pictureWidth = pic.width;
+    ImageData& kept = *img;
+    int handle = detail::AddImage(std::move(img));
+    CurrentBackend().ImageLoaded(handle);
+    if (flags & COLLIDEIMAGE) KeepAlpha(kept);
+    kept.picture = nullptr;
+    return handle;
 }
 
 ImageData* Frame(int image, int frame) {
@@ -181,7 +230,80 @@ void Changed(int image, ImageData* img) {
     CurrentBackend().ImageChanged(image, false);
 }
 
+// Pixels the program reads stay held from then on.
+bool Readable(ImageData& img) { return !img.pixels.empty() || detail::LoadPixelsAgain(img); }
+
+// Pixels the program writes are its own: no longer the file's, nor white, and a
+// kept alpha would go stale.
+bool Writable(ImageData& img) {
+    if (!Readable(img)) return false;
+    img.source.reset();
+    img.alpha.clear();
+    img.white = false;
+    return true;
+}
+
 }  // namespace
+
+namespace detail {
+
+FrameTexels TexelsOf(const ImageData& img, int frame) {
+    const size_t f = static_cast<size_t>(frame);
+    if (f < img.pixels.size()) return {img.pixels[f].data(), img.width};
+    if (img.picture && img.source) {
+        const int cell = img.source->firstCell + frame, across = img.pictureWidth / img.width;
+        const size_t x = static_cast<size_t>(cell % across) * img.width, y = static_cast<size_t>(cell / across) * img.height;
+        return {img.picture->data() + y * img.pictureWidth + x, img.pictureWidth};
+    }
+    if (img.white && f < img.alpha.size()) return {img.alpha[f].data(), img.width};
+    return {};
+}
+
+bool LoadPixelsAgain(ImageData& img) {
+    if (!img.pixels.empty()) return true;
+    if (img.white && img.alpha.size() == static_cast<size_t>(img.frames)) {
+        img.pixels.assign(img.alpha.size(), {});
+        for (size_t f = 0; f < img.alpha.size(); ++f) {
+            img.pixels[f].resize(img.alpha[f].size());
+            for (size_t i = 0; i < img.alpha[f].size(); ++i)
+                img.pixels[f][i] = (uint32_t(img.alpha[f][i]) << 24) | 0xffffffu;
+        }
+        return true;
+    }
+    if (!img.source) return false;
+    // The file may have gone or changed since: only a picture that still fits is taken.
+    const ImageData::Source& src = *img.source;
+    Picture pic;
+    if (!ReadPng(src.path, pic) || !CellsFit(pic, src.cellWidth, src.cellHeight, src.firstCell, img.frames) ||
+        src.cellWidth != img.width || src.cellHeight != img.height)
+        return false;
+    ApplyMask(pic, img.flags, src.mask);
+    CutCells(pic, src.cellWidth, src.cellHeight, src.firstCell, img);
+    return true;
+}
+
+void LetGoOfPixels(ImageData& img) {
+    if (!img.source) return;
+    img.pixels.clear();
+    img.pixels.shrink_to_fit();
+}
+
+AlphaView FrameAlpha(ImageData& img, int frame) {
+    AlphaView v;
+    if (frame < 0 || frame >= img.frames) return v;
+    const size_t f = static_cast<size_t>(frame);
+    if (img.pixels.empty() && img.alpha.empty() && LoadPixelsAgain(img) && img.source) {
+        // A picture that collides keeps its alpha from now on.
+        KeepAlpha(img);
+        LetGoOfPixels(img);
+    }
+    if (f < img.pixels.size()) v.argb = img.pixels[f].data();
+    else if (f < img.alpha.size() && !img.alpha[f].empty()) v.alpha = img.alpha[f].data();
+    else v.clear = f < img.alpha.size();
+    return v;
+}
+
+}  // namespace detail
 
 void AutoMidHandle(bool on) { detail::autoMid = on; }
 bool AutoMidHandleOn() { return detail::autoMid; }
@@ -190,18 +312,10 @@ void SetMaskColor(int r, int g, int b) {
     detail::maskRGB = (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255);
 }
 
-int LoadImage(const std::string& path, int flags) {
-    Picture pic;
-    if (!ReadPng(path, pic)) return 0;
-    ApplyMask(pic, flags);
-    return CutCells(pic, pic.width, pic.height, 0, 1, flags);
-}
+int LoadImage(const std::string& path, int flags) { return LoadCells(path, 0, 0, 0, 1, flags, true); }
 
 int LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount, int flags) {
-    Picture pic;
-    if (!ReadPng(path, pic)) return 0;
-    ApplyMask(pic, flags);
-    return CutCells(pic, cellWidth, cellHeight, firstCell, cellCount, flags);
+    return LoadCells(path, cellWidth, cellHeight, firstCell, cellCount, flags, false);
 }
 
 int CreateImage(int width, int height, int frames, int flags) {
@@ -257,7 +371,7 @@ float ImageHandleY(int image) {
 // shows them even if the unlock never comes.
 uint32_t* LockImage(int image, int frame) {
     ImageData* img = Frame(image, frame);
-    if (!img) return nullptr;
+    if (!img || !Writable(*img)) return nullptr;
     Changed(image, img);
     return img->pixels[static_cast<size_t>(frame)].data();
 }
@@ -269,12 +383,16 @@ void UnlockImage(int image, int frame) {
 uint32_t ReadPixel(int image, int frame, int x, int y) {
     ImageData* img = Frame(image, frame);
     if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return 0;
-    return img->pixels[static_cast<size_t>(frame)][static_cast<size_t>(y) * img->width + x];
+    const size_t at = static_cast<size_t>(y) * img->width + x;
+    if (img->pixels.empty() && img->white && !img->alpha.empty())
+        return (uint32_t(img->alpha[static_cast<size_t>(frame)][at]) << 24) | 0xffffffu;
+    if (!Readable(*img)) return 0;
+    return img->pixels[static_cast<size_t>(frame)][at];
 }
 
 void WritePixel(int image, int frame, int x, int y, uint32_t argb) {
     ImageData* img = Frame(image, frame);
-    if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return;
+    if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height || !Writable(*img)) return;
     img->pixels[static_cast<size_t>(frame)][static_cast<size_t>(y) * img->width + x] = argb;
     ++img->version;
 }
@@ -302,7 +420,7 @@ Pixmap GrabPixmap(int x, int y, int width, int height) {
 
 void GrabImage(int image, int x, int y, int frame) {
     ImageData* img = Frame(image, frame);
-    if (!img) return;
+    if (!img || !Writable(*img)) return;
     Pixmap pm = GrabPixmap(x, y, img->width, img->height);
     if (pm.pixels.size() != img->pixels[static_cast<size_t>(frame)].size()) return;
     img->pixels[static_cast<size_t>(frame)] = std::move(pm.pixels);

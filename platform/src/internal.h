@@ -10,21 +10,63 @@
 
 namespace pf::detail {
 
-// An image keeps a CPU copy of every frame, so it survives a display close and
-// reopen and so pixel collision needs no GPU. Backends lay the frames out in a
-// sheet of `cols` columns (frame f at column f % cols, row f / cols).
+// An image's frames, laid out by backends in a sheet of `cols` columns (frame f
+// at column f % cols, row f / cols).
+//
+// Where the texels live: images the program makes keep every frame as ARGB in
+// `pixels`. A picture loaded from a file keeps nothing once its backend has
+// taken it (Backend::ImageLoaded), only where it came from, and whoever needs its
+// pixels later (a texture rebuilt on a new display, a pixel read) loads them again
+// from the file; a picture loaded for collision keeps its alpha. A glyph sheet
+// is white, so it keeps its coverage alone, as alpha.
 struct ImageData {
     int width = 0, height = 0, frames = 0;  // one frame's size
     int flags = 0;
     float handleX = 0, handleY = 0;
     int cols = 1;
-    std::vector<std::vector<uint32_t>> pixels;  // per frame, ARGB, row by row
-    uint32_t version = 0;                       // bumped whenever pixels change
+    std::vector<std::vector<uint32_t>> pixels;  // per frame, ARGB, row by row; empty when not held
+    std::vector<std::vector<uint8_t>> alpha;    // per frame, alpha only; empty when not held
+    bool white = false;                         // every texel white: `alpha` is the whole image
+    struct Source {
+        std::string path;
+        int cellWidth = 0, cellHeight = 0, firstCell = 0;
+        uint32_t mask = 0;  // the mask colour when it was loaded
+    };
+    std::unique_ptr<Source> source;  // set while the pixels are those of the file
+    // While a picture loads: the whole decoded picture, its frames cells of it.
+    const std::vector<uint32_t>* picture = nullptr;
+    int pictureWidth = 0;
+    uint32_t version = 0;            // bumped whenever pixels change
     int SheetWidth() const { return cols * width; }
     int SheetHeight() const { return ((frames + cols - 1) / cols) * height; }
     int FrameX(int f) const { return (f % cols) * width; }
     int FrameY(int f) const { return (f / cols) * height; }
+    bool HoldsColour() const { return picture || !pixels.empty() || (white && !alpha.empty()); }
 };
+
+// Where frame f's texels lie, `rowLength` texels from one row to the next: ARGB
+// words, or alpha bytes for a white image that holds no ARGB. Only for an image
+// that HoldsColour.
+struct FrameTexels {
+    const void* data = nullptr;
+    int rowLength = 0;
+};
+FrameTexels TexelsOf(const ImageData& img, int frame);
+
+// Loads a picture's pixels again from its file (or spells out a white sheet's
+// colour); false when there is no way to. LetGoOfPixels drops them again where
+// the file can give them back.
+bool LoadPixelsAgain(ImageData& img);
+void LetGoOfPixels(ImageData& img);
+// A frame's alpha for collision: from the ARGB pixels where they are held, else
+// from the kept alpha (kept from the file first, if need be). Both null when
+// neither can be had.
+struct AlphaView {
+    const uint32_t* argb = nullptr;  // alpha in the top byte
+    const uint8_t* alpha = nullptr;
+    bool clear = false;  // a frame kept as wholly transparent
+};
+AlphaView FrameAlpha(ImageData& img, int frame);
 
 // Creates an image from per-frame pixels and returns its handle.
 int AddImage(std::unique_ptr<ImageData> img);

@@ -103,6 +103,10 @@ struct Texture {
     uint32_t version = 0;
     int texW = 0, texH = 0;
     bool filtered = false;
+    // Frames with the same texels share one cell (a sheet's spare frames are
+    // all clear): cellOf[frame], in a texture `cols` cells across.
+    std::vector<int> cellOf;
+    int cols = 1;
 };
 
 // Each frame sits in a cell one pixel larger on every side, its edge pixels
@@ -238,7 +242,7 @@ public:
 
     void Draw(const DrawCall& call) override {
         if (!IsOpen() || call.quads.empty()) return;
-        const detail::ImageData* img = nullptr;
+        detail::ImageData* img = nullptr;
         GLuint tex = 0;
         const Texture* t = nullptr;
         if (call.kind == DrawKind::Image || call.kind == DrawKind::Text) {
@@ -268,8 +272,10 @@ public:
             if (t) {
                 // Sheet pixels to the padded texture: find the frame the quad samples.
                 int frame = call.kind == DrawKind::Image ? call.frame : 0;
+                if (frame < 0 || frame >= static_cast<int>(t->cellOf.size())) continue;
                 float fx = static_cast<float>(img->FrameX(frame)), fy = static_cast<float>(img->FrameY(frame));
-                int col = frame % img->cols, row = frame / img->cols;
+                int cell = t->cellOf[static_cast<size_t>(frame)];
+                int col = cell % t->cols, row = cell / t->cols;
                 float ox = static_cast<float>(col * (img->width + 2 * kPad) + kPad);
                 float oy = static_cast<float>(row * (img->height + 2 * kPad) + kPad);
                 float u0 = (q.u0 - fx + ox) / t->texW, u1 = (q.u1 - fx + ox) / t->texW;
@@ -328,6 +334,11 @@ public:
                 argb[static_cast<size_t>(j) * w + i] = src[rx - rx0] | 0xff000000u;  // the screen is opaque
             }
         }
+    }
+
+    // Made now, while the picture's pixels are still at hand.
+    void ImageLoaded(int image) override {
+        if (detail::ImageData* img = detail::GetImage(image); img && IsOpen()) Upload(image, *img);
     }
 
     void ImageChanged(int image, bool freed) override {
@@ -595,27 +606,31 @@ private:
         boundTex_ = tex;
     }
 
-    const Texture* Upload(int handle, const detail::ImageData& img) {
+    // Builds the texture from the pixels the image holds, or from its file for the
+    // length of the upload. A white sheet goes up as alpha alone: modulated by the
+    // draw colour it gives the same texels as white with that alpha.
+    const Texture* Upload(int handle, detail::ImageData& img) {
         auto it = textures_.find(handle);
         bool filtered = (img.flags & (FILTEREDIMAGE | MIPMAPPEDIMAGE)) != 0;
         if (it != textures_.end() && it->second.version == img.version && it->second.filtered == filtered)
             return &it->second;
-        int rows = (img.frames + img.cols - 1) / img.cols;
-        int cw = img.width + 2 * kPad, ch = img.height + 2 * kPad;
-        int texW = img.cols * cw, texH = rows * ch;
+        if (img.width <= 0 || img.height <= 0 || img.frames <= 0) return nullptr;
+        const bool loaded = !img.HoldsColour();
+        if (loaded && !detail::LoadPixelsAgain(img)) return nullptr;
+        const bool coverage = img.pixels.empty() && !img.picture;
+        const size_t texel = coverage ? 1 : 4;
+        std::vector<int> cellOf, firstOf;  // frame -> cell; cell -> its first frame
+        ShareCells(img, texel, cellOf, firstOf);
+        const int cells = static_cast<int>(firstOf.size());
+        const int cols = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells)))));
+        const int rows = (cells + cols - 1) / cols;
+        const int cw = img.width + 2 * kPad, ch = img.height + 2 * kPad;
+        const int texW = cols * cw, texH = rows * ch;
         GLint maxSize = 0;
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-        if (texW > maxSize || texH > maxSize || img.width <= 0 || img.height <= 0) return nullptr;
-        std::vector<uint32_t> sheet(static_cast<size_t>(texW) * texH, 0);
-        for (int f = 0; f < img.frames; ++f) {
-            const uint32_t* src = img.pixels[static_cast<size_t>(f)].data();
-            int ox = (f % img.cols) * cw, oy = (f / img.cols) * ch;
-            for (int y = -kPad; y < img.height + kPad; ++y) {
-                int sy = std::clamp(y, 0, img.height - 1);
-                uint32_t* dst = &sheet[static_cast<size_t>(oy + y + kPad) * texW + ox];
-                for (int x = -kPad; x < img.width + kPad; ++x)
-                    dst[x + kPad] = src[static_cast<size_t>(sy) * img.width + std::clamp(x, 0, img.width - 1)];
-            }
+        if (texW > maxSize || texH > maxSize) {
+            if (loaded) detail::LetGoOfPixels(img);
+            return nullptr;
         }
         Flush();  // queued quads must still see the old pixels
         Texture& t = textures_[handle];
@@ -627,12 +642,92 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texW, texH, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, sheet.data());
+        if (coverage) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, texW, texH, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+            UploadCells<uint8_t>(img, firstOf, cols, GL_ALPHA, GL_UNSIGNED_BYTE);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texW, texH, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+            UploadCells<uint32_t>(img, firstOf, cols, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV);
+        }
+        if (loaded) detail::LetGoOfPixels(img);
         t.version = img.version;
         t.texW = texW;
         t.texH = texH;
         t.filtered = filtered;
+        t.cellOf = std::move(cellOf);
+        t.cols = cols;
         return &t;
+    }
+
+    // Gives frames with the same texels the same cell.
+    static void ShareCells(const detail::ImageData& img, size_t texel, std::vector<int>& cellOf,
+                           std::vector<int>& firstOf) {
+        const size_t rowBytes = texel * static_cast<size_t>(img.width);
+        auto same = [&](int a, int b) {
+            const detail::FrameTexels ta = detail::TexelsOf(img, a), tb = detail::TexelsOf(img, b);
+            for (int y = 0; y < img.height; ++y)
+                if (std::memcmp(static_cast<const uint8_t*>(ta.data) + y * ta.rowLength * texel,
+                                static_cast<const uint8_t*>(tb.data) + y * tb.rowLength * texel, rowBytes) != 0)
+                    return false;
+            return true;
+        };
+        std::unordered_multimap<uint64_t, int> byHash;  // hash -> cell
+        cellOf.assign(static_cast<size_t>(img.frames), 0);
+        for (int f = 0; f < img.frames; ++f) {
+            const detail::FrameTexels t = detail::TexelsOf(img, f);
+            uint64_t h = 1469598103934665603ull;  // FNV-1a over the frame's rows, a word at a time
+            for (int y = 0; y < img.height; ++y) {
+                const uint8_t* row = static_cast<const uint8_t*>(t.data) + y * t.rowLength * texel;
+                size_t i = 0;
+                for (uint32_t word; i + 4 <= rowBytes; i += 4) {
+                    std::memcpy(&word, row + i, 4);
+                    h = (h ^ word) * 1099511628211ull;
+                }
+                for (; i < rowBytes; ++i) h = (h ^ row[i]) * 1099511628211ull;
+            }
+            int cell = -1;
+            auto [lo, hi] = byHash.equal_range(h);
+            for (auto e = lo; e != hi && cell < 0; ++e)
+                if (same(firstOf[static_cast<size_t>(e->second)], f)) cell = e->second;
+            if (cell < 0) {
+                cell = static_cast<int>(firstOf.size());
+                firstOf.push_back(f);
+                byHash.emplace(h, cell);
+            }
+            cellOf[static_cast<size_t>(f)] = cell;
+        }
+    }
+
+    // Each cell's frame into its place with a border of its edge texels, a band of
+    // rows at a time through a small staging buffer: no copy of the whole sheet.
+    template <typename Texel>
+    void UploadCells(const detail::ImageData& img, const std::vector<int>& firstOf, int cols, GLenum format,
+                     GLenum type) {
+        constexpr size_t kStageBytes = 256 * 1024;
+        const int cw = img.width + 2 * kPad, ch = img.height + 2 * kPad;
+        const int band = std::clamp(static_cast<int>(kStageBytes / (sizeof(Texel) * cw)), 1, ch);
+        std::vector<Texel> stage(static_cast<size_t>(cw) * band);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(Texel) == 4 ? 4 : 1);
+        for (size_t cell = 0; cell < firstOf.size(); ++cell) {
+            const detail::FrameTexels t = detail::TexelsOf(img, firstOf[cell]);
+            const Texel* src = static_cast<const Texel*>(t.data);
+            const int ox = static_cast<int>(cell % cols) * cw, oy = static_cast<int>(cell / cols) * ch;
+            for (int y0 = 0; y0 < ch; y0 += band) {
+                const int n = std::min(band, ch - y0);
+                for (int j = 0; j < n; ++j) {
+                    const int sy = std::clamp(y0 + j - kPad, 0, img.height - 1);
+                    const Texel* row = src + static_cast<size_t>(sy) * t.rowLength;
+                    Texel* dst = &stage[static_cast<size_t>(j) * cw];
+                    for (int p = 0; p < kPad; ++p) {
+                        dst[p] = row[0];
+                        dst[cw - 1 - p] = row[img.width - 1];
+                    }
+                    std::memcpy(dst + kPad, row, sizeof(Texel) * static_cast<size_t>(img.width));
+                }
+                glTexSubImage2D(GL_TEXTURE_2D, 0, ox, oy + y0, cw, n, format, type, stage.data());
+            }
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
     void AddOval(const Quad& q, const Vertex& c) {

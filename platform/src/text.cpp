@@ -132,16 +132,17 @@ std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
     img->flags = smooth ? FILTEREDIMAGE : 0;
     img->cols = 1;
     // White everywhere, coverage in alpha: tinting then works through the colour.
-    img->pixels.assign(1, std::vector<uint32_t>(static_cast<size_t>(sheetW) * sheetH, 0x00ffffffu));
-    auto& px = img->pixels[0];
+    // Only the coverage is stored, a byte a texel.
+    img->white = true;
+    img->alpha.assign(1, std::vector<uint8_t>(static_cast<size_t>(sheetW) * sheetH, 0));
+    auto& px = img->alpha[0];
     for (int c = 32; c < 256; ++c) {
         const Glyph& g = font->glyphs[c];
         if (!g.has || g.w == 0 || g.h == 0) continue;
         const Bitmap& b = bitmaps[c];
         for (int yy = 0; yy < g.h; ++yy)
-            for (int xx = 0; xx < g.w; ++xx)
-                px[static_cast<size_t>(g.v + yy) * sheetW + g.u + xx] =
-                    (uint32_t(b.cover[static_cast<size_t>(yy) * g.w + xx]) << 24) | 0xffffffu;
+            std::memcpy(&px[static_cast<size_t>(g.v + yy) * sheetW + g.u], &b.cover[static_cast<size_t>(yy) * g.w],
+                        static_cast<size_t>(g.w));
     }
     font->sheet = detail::AddImage(std::move(img));
     return font;

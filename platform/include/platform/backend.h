@@ -63,6 +63,8 @@ public:
     virtual void ReadPixels(int x, int y, int w, int h, std::vector<uint32_t>& argb) = 0;  // virtual coords
     // Image pixels changed (or freed, when `freed`); drop any cached texture.
     virtual void ImageChanged(int image, bool freed) = 0;
+    // A picture was loaded from a file; its pixels go once this returns.
+    virtual void ImageLoaded(int image) {}
     virtual void PumpEvents(std::vector<InputEvent>& out) = 0;
     virtual void WarpMouse(float vx, float vy) = 0;
     virtual void ShowPointer(bool show) = 0;

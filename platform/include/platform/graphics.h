@@ -41,6 +41,9 @@ enum ImageFlags : int {
     MASKEDIMAGE = 2,
     MIPMAPPEDIMAGE = 4,
     DYNAMICIMAGE = 8,
+    // Keeps each texel's alpha for ImagesCollide. Other pictures loaded from a
+    // file keep no copy of their pixels once the display has them.
+    COLLIDEIMAGE = 16,
 };
 
 // Automatic mid handles: images loaded while on get their handle at the cell centre.
