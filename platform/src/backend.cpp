@@ -1,11 +1,22 @@
 #include "platform/backend.h"
 
+#include <malloc.h>
+
 #include "internal.h"
 #include "platform/random.h"
 
 namespace pf {
 
 namespace {
+// A big buffer freed (a decoded picture, a texture's upload) goes back to the
+// system. By default glibc raises its threshold for mapping buffers of their own
+// to the largest one freed, so later ones land in the heap, which fragments and
+// stays resident.
+void KeepBigBuffersMapped() {
+    static const bool done = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    (void)done;
+}
+
 std::unique_ptr<Backend>& Slot() {
     static std::unique_ptr<Backend> backend;
     return backend;
@@ -13,6 +24,7 @@ std::unique_ptr<Backend>& Slot() {
 }  // namespace
 
 void SetBackend(std::unique_ptr<Backend> backend) {
+    KeepBigBuffersMapped();
     auto& slot = Slot();
     if (slot) {
         slot->CloseAudio();
@@ -23,7 +35,10 @@ void SetBackend(std::unique_ptr<Backend> backend) {
 
 Backend& CurrentBackend() {
     auto& slot = Slot();
-    if (!slot) slot = MakeSdlBackend();
+    if (!slot) {
+        KeepBigBuffersMapped();
+        slot = MakeSdlBackend();
+    }
     return *slot;
 }
 

@@ -1,5 +1,5 @@
 // Pixel-exact collision of two image frames, laid out exactly as a draw would
-// place them, on the CPU copies of their alpha.
+// place them, on what the CPU keeps of their alpha.
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +12,7 @@ namespace {
 
 struct Placed {
     const detail::ImageData* img;
-    detail::AlphaView px;
+    detail::SolidView px;
     float tx, ty;         // where the handle lands
     float minX, minY, maxX, maxY;  // screen bounds
 };
@@ -25,8 +25,8 @@ bool Place(int image, float x, float y, int frame, Placed& p) {
     Quad q;
     detail::PlaceQuad(q, -img->handleX, -img->handleY, img->width - img->handleX, img->height - img->handleY, x, y);
     p.img = img;
-    p.px = detail::FrameAlpha(*img, frame);
-    if (!p.px.argb && !p.px.alpha && !p.px.clear) return false;
+    p.px = detail::FrameSolid(*img, frame);
+    if (!p.px.argb && !p.px.coverage && !p.px.bits && !p.px.none) return false;
     p.tx = x + s.originX;
     p.ty = y + s.originY;
     p.minX = std::min({q.x[0], q.x[1], q.x[2], q.x[3]});
@@ -38,7 +38,7 @@ bool Place(int image, float x, float y, int frame, Placed& p) {
 
 // Is the frame's texel under screen point (sx, sy) solid?
 bool SolidAt(const Placed& p, const detail::DrawState& s, double sx, double sy) {
-    if (p.px.clear) return false;
+    if (p.px.none) return false;
     // Undo the move, the clockwise turn and the scale, then add the handle back.
     double dx = sx - p.tx, dy = sy - p.ty;
     double c = s.cosR, n = s.sinR;
@@ -46,9 +46,7 @@ bool SolidAt(const Placed& p, const detail::DrawState& s, double sx, double sy) 
     double ly = (-dx * n + dy * c) / s.scaleY + p.img->handleY;
     double fx = std::floor(lx), fy = std::floor(ly);
     if (fx < 0 || fy < 0 || fx >= p.img->width || fy >= p.img->height) return false;
-    const size_t at = static_cast<size_t>(fy) * p.img->width + static_cast<size_t>(fx);
-    const unsigned alpha = p.px.alpha ? p.px.alpha[at] : p.px.argb[at] >> 24;
-    return alpha >= 128;
+    return p.px.At(static_cast<size_t>(fy) * p.img->width + static_cast<size_t>(fx));
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ bool SolidAt(const Placed& p, const detail::DrawState& s, double sx, double sy) 
 bool ImagesCollide(int image1, float x1, float y1, int frame1, int image2, float x2, float y2, int frame2) {
     Placed a, b;
     if (!Place(image1, x1, y1, frame1, a) || !Place(image2, x2, y2, frame2, b)) return false;
-    if (a.px.clear || b.px.clear) return false;
+    if (a.px.none || b.px.none) return false;
     // Screen pixels whose centres can lie inside both frames.
     double left = std::max(a.minX, b.minX), right = std::min(a.maxX, b.maxX);
     double top = std::max(a.minY, b.minY), bottom = std::min(a.maxY, b.maxY);

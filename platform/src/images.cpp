@@ -179,28 +179,29 @@ void CutCells(Picture& pic, int cw, int ch, int first, ImageData& img) {
     }
 }
 
-// Keeps each frame's alpha for collision, from the colour held; a wholly
-// transparent frame (most of a sheet's spare cells) keeps nothing.
-void KeepAlpha(ImageData& img) {
-    img.alpha.assign(static_cast<size_t>(img.frames), {});
+// Keeps which texels of each frame are solid, from the colour held; a frame with
+// none (most of a sheet's spare cells) keeps nothing.
+void KeepSolid(ImageData& img) {
+    const size_t texels = static_cast<size_t>(img.width) * img.height;
+    img.solid.assign(static_cast<size_t>(img.frames), {});
     for (int f = 0; f < img.frames; ++f) {
         const detail::FrameTexels t = detail::TexelsOf(img, f);
         const auto* src = static_cast<const uint32_t*>(t.data);
-        auto& dst = img.alpha[static_cast<size_t>(f)];
+        std::vector<uint64_t> bits((texels + 63) / 64, 0);
         bool any = false;
-        for (int y = 0; y < img.height && !any; ++y)
-            for (int x = 0; x < img.width && !any; ++x) any = (src[static_cast<size_t>(y) * t.rowLength + x] >> 24) != 0;
-        if (!any) continue;
-        dst.resize(static_cast<size_t>(img.width) * img.height);
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x)
-                dst[static_cast<size_t>(y) * img.width + x] =
-                    static_cast<uint8_t>(src[static_cast<size_t>(y) * t.rowLength + x] >> 24);
+                if ((src[static_cast<size_t>(y) * t.rowLength + x] >> 24) >= 128) {
+                    const size_t i = static_cast<size_t>(y) * img.width + x;
+                    bits[i >> 6] |= uint64_t(1) << (i & 63);
+                    any = true;
+                }
+        if (any) img.solid[static_cast<size_t>(f)] = std::move(bits);
     }
 }
 
 // The frames stay cells of the decoded picture while the backend takes them
-// and the alpha is kept; then the picture goes.
+// and the solid texels are kept; then the picture goes.
 int LoadCells(const std::string& path, int cw, int ch, int first, int count, int flags, bool whole) {
     Picture pic;
     if (!ReadPng(path, pic)) return 0;
@@ -214,7 +215,7 @@ int LoadCells(const std::string& path, int cw, int ch, int first, int count, int
     ImageData& kept = *img;
     int handle = detail::AddImage(std::move(img));
     CurrentBackend().ImageLoaded(handle);
-    if (flags & COLLIDEIMAGE) KeepAlpha(kept);
+    if (flags & COLLIDEIMAGE) KeepSolid(kept);
     kept.picture = nullptr;
     return handle;
 }
@@ -233,13 +234,13 @@ void Changed(int image, ImageData* img) {
 // Pixels the program reads stay held from then on.
 bool Readable(ImageData& img) { return !img.pixels.empty() || detail::LoadPixelsAgain(img); }
 
-// Pixels the program writes are its own: no longer the file's, nor white, and a
-// kept alpha would go stale.
+// Pixels the program writes are its own: no longer the file's, nor white, and
+// kept solid texels would go stale.
 bool Writable(ImageData& img) {
     if (!Readable(img)) return false;
     img.source.reset();
-    img.alpha.clear();
-    img.white = false;
+    img.coverage.clear();
+    img.solid.clear();
     return true;
 }
 
@@ -255,18 +256,18 @@ FrameTexels TexelsOf(const ImageData& img, int frame) {
         const size_t x = static_cast<size_t>(cell % across) * img.width, y = static_cast<size_t>(cell / across) * img.height;
         return {img.picture->data() + y * img.pictureWidth + x, img.pictureWidth};
     }
-    if (img.white && f < img.alpha.size()) return {img.alpha[f].data(), img.width};
+    if (f < img.coverage.size()) return {img.coverage[f].data(), img.width};
     return {};
 }
 
 bool LoadPixelsAgain(ImageData& img) {
     if (!img.pixels.empty()) return true;
-    if (img.white && img.alpha.size() == static_cast<size_t>(img.frames)) {
-        img.pixels.assign(img.alpha.size(), {});
-        for (size_t f = 0; f < img.alpha.size(); ++f) {
-            img.pixels[f].resize(img.alpha[f].size());
-            for (size_t i = 0; i < img.alpha[f].size(); ++i)
-                img.pixels[f][i] = (uint32_t(img.alpha[f][i]) << 24) | 0xffffffu;
+    if (!img.coverage.empty()) {
+        img.pixels.assign(img.coverage.size(), {});
+        for (size_t f = 0; f < img.coverage.size(); ++f) {
+            img.pixels[f].resize(img.coverage[f].size());
+            for (size_t i = 0; i < img.coverage[f].size(); ++i)
+                img.pixels[f][i] = (uint32_t(img.coverage[f][i]) << 24) | 0xffffffu;
         }
         return true;
     }
@@ -288,18 +289,19 @@ void LetGoOfPixels(ImageData& img) {
     img.pixels.shrink_to_fit();
 }
 
-AlphaView FrameAlpha(ImageData& img, int frame) {
-    AlphaView v;
+SolidView FrameSolid(ImageData& img, int frame) {
+    SolidView v;
     if (frame < 0 || frame >= img.frames) return v;
     const size_t f = static_cast<size_t>(frame);
-    if (img.pixels.empty() && img.alpha.empty() && LoadPixelsAgain(img) && img.source) {
-        // A picture that collides keeps its alpha from now on.
-        KeepAlpha(img);
+    if (!img.HoldsColour() && img.solid.empty() && LoadPixelsAgain(img) && img.source) {
+        // A picture that collides keeps its solid texels from now on.
+        KeepSolid(img);
         LetGoOfPixels(img);
     }
     if (f < img.pixels.size()) v.argb = img.pixels[f].data();
-    else if (f < img.alpha.size() && !img.alpha[f].empty()) v.alpha = img.alpha[f].data();
-    else v.clear = f < img.alpha.size();
+    else if (f < img.coverage.size()) v.coverage = img.coverage[f].data();
+    else if (f < img.solid.size() && !img.solid[f].empty()) v.bits = img.solid[f].data();
+    else v.none = f < img.solid.size();
     return v;
 }
 
@@ -384,8 +386,8 @@ uint32_t ReadPixel(int image, int frame, int x, int y) {
     ImageData* img = Frame(image, frame);
     if (!img || x < 0 || y < 0 || x >= img->width || y >= img->height) return 0;
     const size_t at = static_cast<size_t>(y) * img->width + x;
-    if (img->pixels.empty() && img->white && !img->alpha.empty())
-        return (uint32_t(img->alpha[static_cast<size_t>(frame)][at]) << 24) | 0xffffffu;
+    if (img->pixels.empty() && !img->coverage.empty())
+        return (uint32_t(img->coverage[static_cast<size_t>(frame)][at]) << 24) | 0xffffffu;
     if (!Readable(*img)) return 0;
     return img->pixels[static_cast<size_t>(frame)][at];
 }

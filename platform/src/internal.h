@@ -14,19 +14,21 @@ namespace pf::detail {
 // at column f % cols, row f / cols).
 //
 // Where the texels live: images the program makes keep every frame as ARGB in
-// `pixels`. A picture loaded from a file keeps nothing once its backend has
-// taken it (Backend::ImageLoaded), only where it came from, and whoever needs its
-// pixels later (a texture rebuilt on a new display, a pixel read) loads them again
-// from the file; a picture loaded for collision keeps its alpha. A glyph sheet
-// is white, so it keeps its coverage alone, as alpha.
+// `pixels`. A picture loaded from a file keeps none once its backend has taken it
+// (Backend::ImageLoaded), only where it came from, and whoever needs its pixels
+// later (a texture rebuilt on a new display, a pixel read) loads them again from
+// the file; a picture loaded for collision keeps which texels are solid. A glyph
+// sheet is white, so it keeps its 8-bit coverage alone.
 struct ImageData {
     int width = 0, height = 0, frames = 0;  // one frame's size
     int flags = 0;
     float handleX = 0, handleY = 0;
     int cols = 1;
     std::vector<std::vector<uint32_t>> pixels;  // per frame, ARGB, row by row; empty when not held
-    std::vector<std::vector<uint8_t>> alpha;    // per frame, alpha only; empty when not held
-    bool white = false;                         // every texel white: `alpha` is the whole image
+    std::vector<std::vector<uint8_t>> coverage;  // per frame of a white image: its alpha, row by row
+    // Per frame of a picture kept for collision: a bit per texel, row by row, set
+    // at alpha 128 or more; empty for a frame with no solid texel.
+    std::vector<std::vector<uint64_t>> solid;
     struct Source {
         std::string path;
         int cellWidth = 0, cellHeight = 0, firstCell = 0;
@@ -36,37 +38,42 @@ struct ImageData {
     // While a picture loads: the whole decoded picture, its frames cells of it.
     const std::vector<uint32_t>* picture = nullptr;
     int pictureWidth = 0;
-    uint32_t version = 0;            // bumped whenever pixels change
+    uint32_t version = 0;  // bumped whenever pixels change
     int SheetWidth() const { return cols * width; }
     int SheetHeight() const { return ((frames + cols - 1) / cols) * height; }
     int FrameX(int f) const { return (f % cols) * width; }
     int FrameY(int f) const { return (f / cols) * height; }
-    bool HoldsColour() const { return picture || !pixels.empty() || (white && !alpha.empty()); }
+    bool HoldsColour() const { return picture || !pixels.empty() || !coverage.empty(); }
 };
 
 // Where frame f's texels lie, `rowLength` texels from one row to the next: ARGB
-// words, or alpha bytes for a white image that holds no ARGB. Only for an image
-// that HoldsColour.
+// words, or coverage bytes for a white image that holds no ARGB. Only for an
+// image that HoldsColour.
 struct FrameTexels {
     const void* data = nullptr;
     int rowLength = 0;
 };
 FrameTexels TexelsOf(const ImageData& img, int frame);
 
-// Loads a picture's pixels again from its file (or spells out a white sheet's
+// Loads a picture's pixels again from its file (or spells out a white image's
 // colour); false when there is no way to. LetGoOfPixels drops them again where
 // the file can give them back.
 bool LoadPixelsAgain(ImageData& img);
 void LetGoOfPixels(ImageData& img);
-// A frame's alpha for collision: from the ARGB pixels where they are held, else
-// from the kept alpha (kept from the file first, if need be). Both null when
-// neither can be had.
-struct AlphaView {
-    const uint32_t* argb = nullptr;  // alpha in the top byte
-    const uint8_t* alpha = nullptr;
-    bool clear = false;  // a frame kept as wholly transparent
+// Which texels of a frame are solid, for collision: from whatever the image
+// holds (for a picture that holds nothing, kept from its file first). All null
+// and `none` false when nothing can be had.
+struct SolidView {
+    const uint32_t* argb = nullptr;     // solid at alpha 128 or more
+    const uint8_t* coverage = nullptr;  // the same
+    const uint64_t* bits = nullptr;     // a bit per texel
+    bool none = false;                  // no texel is solid
+    bool At(size_t i) const {
+        if (bits) return (bits[i >> 6] >> (i & 63)) & 1;
+        return (coverage ? coverage[i] : argb[i] >> 24) >= 128;
+    }
 };
-AlphaView FrameAlpha(ImageData& img, int frame);
+SolidView FrameSolid(ImageData& img, int frame);
 
 // Creates an image from per-frame pixels and returns its handle.
 int AddImage(std::unique_ptr<ImageData> img);

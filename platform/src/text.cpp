@@ -133,9 +133,8 @@ std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
     img->cols = 1;
     // White everywhere, coverage in alpha: tinting then works through the colour.
     // Only the coverage is stored, a byte a texel.
-    img->white = true;
-    img->alpha.assign(1, std::vector<uint8_t>(static_cast<size_t>(sheetW) * sheetH, 0));
-    auto& px = img->alpha[0];
+    img->coverage.assign(1, std::vector<uint8_t>(static_cast<size_t>(sheetW) * sheetH, 0));
+    auto& px = img->coverage[0];
     for (int c = 32; c < 256; ++c) {
         const Glyph& g = font->glyphs[c];
         if (!g.has || g.w == 0 || g.h == 0) continue;
