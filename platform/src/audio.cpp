@@ -1,9 +1,9 @@
 // The sound layer: sound decoding, channels, the software mixer and the driver list.
 //
-// WAV sounds are decoded once into 16-bit PCM in memory; an Ogg Vorbis sound keeps
-// its compressed file and every voice that plays it decodes its own way through
-// it, a few thousand frames ahead (the title tune is 75 s of stereo, 13 MB
-// decoded, 1 MB compressed). Channels are int handles that
+// Sounds are decoded once into 16-bit PCM in memory, but for a long Ogg Vorbis
+// sound, which keeps its compressed file: every voice that plays it decodes its
+// own way through it, a few thousand frames ahead (the title tune is 75 s of
+// stereo, 13 MB decoded, 1 MB compressed). Channels are int handles that
 // stay valid until FreeChannel; the game allocates a fresh channel for every music
 // note and never frees it, so a channel that is not sounding costs only its settings
 // (a few bytes). Whatever sounds lives in `voices`, the only list the mixer walks.
@@ -161,6 +161,7 @@ struct OggStream {
     int64_t start = 0, count = 0;
     int64_t next = 0;  // the frame the decoder gives next
     bool ended = false;  // the decoder has nothing more from `next` on
+    bool fault = false;  // it ended on a damaged stream
 
     explicit OggStream(std::shared_ptr<const std::vector<uint8_t>> b) : bytes(std::move(b)) {
         file.bytes = bytes.get();
@@ -181,9 +182,11 @@ struct OggStream {
         for (;;) {
             const long n = ov_read(&vf, buf, sizeof buf, std::endian::native == std::endian::big, 2, 1, &section);
             if (n == OV_HOLE) continue;  // a gap in the stream; decoding goes on after it
+            // Chained streams may change the layout; we keep only one layout.
             const vorbis_info* cur = n > 0 ? ov_info(&vf, section) : nullptr;
             if (n <= 0 || !cur || cur->channels != channels) {
                 ended = true;
+                fault = n != 0;
                 return false;
             }
             const size_t samples = size_t(n) / 2 - size_t(n) / 2 % size_t(channels);
@@ -228,24 +231,39 @@ struct OggStream {
     }
 };
 
-// Checks the stream and measures it: every link must keep the first one's layout.
-bool OpenOgg(std::vector<uint8_t> bytes, SoundData& out) {
+// Longer sounds stream; shorter ones are decoded whole, so that a short loop
+// never seeks back at every turn.
+constexpr int64_t kStreamFrames = 65536;
+
+// Decodes the stream whole, or checks and measures it for streaming.
+bool DecodeOgg(std::vector<uint8_t> bytes, SoundData& out) {
     auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     OggStream st(shared);
     if (!st.open) return false;
     const vorbis_info* info = ov_info(&st.vf, -1);
     if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 || info->rate > 1000000) return false;
+    out.channels = st.channels = info->channels;
+    out.rate = int(info->rate);
+    const ogg_int64_t total = ov_pcm_total(&st.vf, -1);
+    if (total <= kStreamFrames) {
+        // The whole length up front: growing by doubling held up to three times
+        // the sound at its peak. The length comes from the file, so it is trusted
+        // only as far as Vorbis can compress.
+        if (total > 0 && total * info->channels <= ogg_int64_t(shared->size()) * 64)
+            st.window.reserve(size_t(total) * size_t(info->channels));
+        while (st.DecodeMore()) {
+        }
+        if (st.fault) return false;
+        out.pcm = std::move(st.window);
+        out.frames = int64_t(out.pcm.size() / out.channels);
+        return true;
+    }
     for (int i = 0; i < ov_streams(&st.vf); ++i) {
         const vorbis_info* link = ov_info(&st.vf, i);
         if (!link || link->channels != info->channels) return false;
     }
-    const ogg_int64_t total = ov_pcm_total(&st.vf, -1);
-    if (total < 0) return false;
-    out.channels = info->channels;
-    out.rate = int(info->rate);
     out.frames = total;
     out.ogg = shared;
-    st.channels = out.channels;
     st.Cover(0, total);
     if (st.count > 0)
         for (int c = 0; c < out.channels; ++c) out.head[c] = st.window[size_t(c)];
@@ -525,7 +543,7 @@ int LoadSound(const std::string& path, int flags) {
     if (!ReadWhole(path, bytes)) return 0;
     bool ok;
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        ok = OpenOgg(std::move(bytes), *snd);
+        ok = DecodeOgg(std::move(bytes), *snd);
     } else {
         ok = DecodeWav(bytes, *snd);
     }

@@ -8,12 +8,15 @@
 namespace pf {
 
 namespace {
-// A big buffer freed (a decoded picture, a texture's upload) goes back to the
-// system. By default glibc raises its threshold for mapping buffers of their own
-// to the largest one freed, so later ones land in the heap, which fragments and
-// stays resident.
+// A big buffer freed (a decoded picture, a sound's file) goes back to the system.
+// By default glibc raises its threshold for mapping buffers of their own to the
+// largest one freed, so later ones land in the heap, which fragments and stays
+// resident. The heap's free top is kept up to a few megabytes, though: the GL
+// driver frees and takes again about that much every frame, and handing it back
+// each time costs a page fault per page and a TLB flush on every core.
 void KeepBigBuffersMapped() {
-    static const bool done = mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1;
+    static const bool done =
+        mallopt(M_MMAP_THRESHOLD, 128 * 1024) == 1 && mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024) == 1;
     (void)done;
 }
 

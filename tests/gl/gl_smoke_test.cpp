@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace {
 
@@ -242,6 +244,58 @@ TEST_F(GlSmoke, ManyQuadsFromOneSheetAllLand) {
         }
     EXPECT_EQ(cyan, total);
     ExpectNear(At(pm, 4, 4), {0, 0, 0}, 0, "gap between tiles");
+}
+
+// A picture from a file keeps no pixels once its texture is made: a new display
+// builds the texture again from the file. Frames alike share one cell of the
+// texture, and each frame still draws its own texels.
+TEST_F(GlSmoke, PicturesFromFilesDrawTheirOwnFramesAfterAReopen) {
+    testing_support::TempTree tree;
+    const uint32_t cells[5] = {0xffff0000u, 0u, 0xffff0000u, 0xff0000ffu, 0u};  // red, clear, red, blue, clear
+    pf::Pixmap pm;
+    pm.width = 40;
+    pm.height = 8;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 40; ++x) pm.pixels.push_back(cells[x / 8]);
+    ASSERT_TRUE(pf::SavePixmapPNG(pm, tree.Path("cells.png")));
+    const int sheet = pf::LoadAnimImage(tree.Path("cells.png"), 8, 8, 0, 5, 0);
+    ASSERT_NE(sheet, 0);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 1) {
+            pf::EndGraphics();
+            ASSERT_TRUE(pf::Graphics(kW, kH));
+            pf::SetVirtualResolution(kVW, kVH);
+        }
+        Reset();
+        pf::SetBlend(pf::ALPHABLEND);
+        pf::SetClsColor(0, 255, 0);
+        pf::Cls();
+        for (int f = 0; f < 5; ++f) pf::DrawImage(sheet, 10.0f + 12 * f, 10, f);
+        pf::Pixmap shot = pf::GrabPixmap(0, 0, kW, kH);
+        const Rgb want[5] = {{255, 0, 0}, {0, 255, 0}, {255, 0, 0}, {0, 0, 255}, {0, 255, 0}};
+        for (int f = 0; f < 5; ++f)
+            for (int at : {0, 4, 7})
+                ExpectNear(At(shot, 10.0f + 12 * f + at, 10.0f + at), want[f], 2,
+                           (std::string(round ? "after the reopen, frame " : "frame ") + std::to_string(f)).c_str());
+    }
+}
+
+// Glyphs are white coverage: tinted text takes the draw colour and nothing else.
+TEST_F(GlSmoke, TextTakesItsColourFromTheDraw) {
+    Reset();
+    pf::SetClsColor(0, 0, 0);
+    pf::Cls();
+    pf::SetBlend(pf::ALPHABLEND);
+    pf::SetColor(255, 0, 0);
+    pf::DrawText("WWW", 10, 40);
+    pf::Pixmap pm = pf::GrabPixmap(0, 0, kW, kH);
+    int full = 0, other = 0;
+    for (uint32_t p : pm.pixels) {
+        if ((p & 0xffffu) != 0) ++other;
+        if (((p >> 16) & 255) == 255) ++full;
+    }
+    EXPECT_EQ(other, 0) << "no green or blue anywhere";
+    EXPECT_GT(full, 20) << "fully covered texels in full red";
 }
 
 }  // namespace

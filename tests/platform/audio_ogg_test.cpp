@@ -3,9 +3,11 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <vorbis/codec.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,98 @@ TEST_F(AudioOgg, BrokenStreamsGiveNoSound) {
         if (s) {
             EXPECT_LE(pf::SoundLength(s), 4000);
         }
+    }
+}
+
+// The whole sound as vorbisfile decodes it front to back: what a streamed sound
+// must play, frame for frame.
+std::vector<int16_t> DecodeWhole(const std::string& path) {
+    OggVorbis_File vf;
+    if (ov_fopen(path.c_str(), &vf) != 0) return {};
+    std::vector<int16_t> pcm;
+    char buf[4096];
+    int section = 0;
+    for (long n; (n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section)) > 0;) {
+        const size_t old = pcm.size();
+        pcm.resize(old + size_t(n) / 2);
+        std::memcpy(pcm.data() + old, buf, size_t(n));
+    }
+    ov_clear(&vf);
+    return pcm;
+}
+
+// Mixes `frames` in uneven pieces, so the stream's refills fall anywhere.
+std::vector<int16_t> MixInPieces(int frames) {
+    std::vector<int16_t> out(2 * size_t(frames));
+    for (int done = 0, piece = 0; done < frames; ++piece) {
+        const int n = std::min(frames - done, 700 + 137 * (piece % 5));
+        pf::MixAudio(out.data() + 2 * done, n);
+        done += n;
+    }
+    return out;
+}
+
+// Output frames [0, count) against the sound's frames from `first` on (wrapping
+// when it loops), each sample times `volume` as the mixer rounds it.
+int Mismatches(const std::vector<int16_t>& out, const std::vector<int16_t>& pcm, int channels, int64_t first,
+               int count, float volume, bool loop) {
+    const int64_t n = int64_t(pcm.size()) / channels;
+    int bad = 0;
+    for (int i = 0; i < count; ++i) {
+        const int64_t f = loop ? (first + i) % n : first + i;
+        for (int side = 0; side < 2; ++side) {
+            const float sample = f < n ? float(pcm[size_t(f * channels + (channels == 2 ? side : 0))]) : 0.0f;
+            if (out[2 * size_t(i) + side] != int16_t(std::nearbyint(sample * volume))) ++bad;
+        }
+    }
+    return bad;
+}
+
+// Sounds of more than 65,536 frames stream.
+TEST_F(AudioOgg, StreamedLoopPlaysTheDecodedSoundOverAndOverAtItsVolume) {
+    const int n = 70000;
+    tree.Write("loop.ogg", EncodeOgg(2, 44100, n, [](int i, int c) {
+                   return (c == 0 ? 0.4 : 0.6) * std::sin(i * (c == 0 ? 0.021 : 0.013));
+               }));
+    const std::vector<int16_t> pcm = DecodeWhole(tree.Path("loop.ogg"));
+    ASSERT_EQ(pcm.size(), size_t(2 * n));
+    const int s = pf::LoadSound(tree.Path("loop.ogg"), pf::SOUND_LOOP);
+    ASSERT_NE(s, 0);
+    EXPECT_EQ(pf::SoundLength(s), n);
+    const int ch = pf::PlaySound(s);
+    pf::SetChannelVolume(ch, 0.5f);
+    const int frames = 5 * n / 2;  // across two seams
+    EXPECT_EQ(Mismatches(MixInPieces(frames), pcm, 2, 0, frames, 0.5f, true), 0);
+    EXPECT_TRUE(pf::ChannelPlaying(ch));
+}
+
+TEST_F(AudioOgg, StreamedOnceOnlySoundEndsAtItsLength) {
+    const int n = 70000;
+    tree.Write("once.ogg", EncodeOgg(1, 44100, n, [](int i, int) { return 0.5 * std::sin(i * 0.05); }));
+    const std::vector<int16_t> pcm = DecodeWhole(tree.Path("once.ogg"));
+    ASSERT_EQ(pcm.size(), size_t(n));
+    const int ch = pf::PlaySound(pf::LoadSound(tree.Path("once.ogg")));
+    ASSERT_NE(ch, 0);
+    const int frames = n + 600;
+    EXPECT_EQ(Mismatches(MixInPieces(frames), pcm, 1, 0, frames, 1.0f, false), 0) << "the sound, then silence";
+    EXPECT_FALSE(pf::ChannelPlaying(ch));
+}
+
+// The headless clock moves a channel on without mixing: the stream picks up
+// where the channel now is, ahead, far ahead or, past a loop's end, behind.
+TEST_F(AudioOgg, StreamedSoundFollowsTheClock) {
+    const int n = 3 * 44100;
+    tree.Write("long.ogg", EncodeOgg(1, 44100, n, [](int i, int) { return 0.3 * std::sin(i * 0.002 + i * i * 1e-9); }));
+    const std::vector<int16_t> pcm = DecodeWhole(tree.Path("long.ogg"));
+    ASSERT_EQ(pcm.size(), size_t(n));
+    const int ch = pf::PlaySound(pf::LoadSound(tree.Path("long.ogg"), pf::SOUND_LOOP));
+    ASSERT_NE(ch, 0);
+    int64_t at = 0;
+    for (int ms : {500, 2200, 500}) {
+        pf::Delay(ms);
+        at = (at + int64_t(ms) * 44100 / 1000) % n;
+        EXPECT_EQ(Mismatches(MixInPieces(1000), pcm, 1, at, 1000, 1.0f, true), 0) << "after " << ms << " ms";
+        at += 1000;
     }
 }
 

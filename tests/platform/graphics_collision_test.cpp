@@ -2,11 +2,13 @@
 #include "headless_display.h"
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace {
 
@@ -146,6 +148,42 @@ TEST_F(Collide, DrawsNothingAndKeepsTheState) {
     EXPECT_EQ(sy, 3);
     EXPECT_EQ(pf::GetRotation(), 10);
     EXPECT_FLOAT_EQ(pf::GetAlpha(), 0.3f);
+}
+
+// A picture loaded from a file keeps no pixels of its own once loaded: one loaded
+// for collision keeps which texels are solid, and any other finds them in its
+// file when it first collides.
+TEST_F(Collide, PicturesFromFilesCollideByTheirOwnTexels) {
+    testing_support::TempTree tree;
+    // Two 4x2 cells side by side: alpha 128 | 127 in the first, clear in the second.
+    pf::Pixmap pm;
+    pm.width = 8;
+    pm.height = 2;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 8; ++x) pm.pixels.push_back(x >= 4 ? 0u : (x < 2 ? 0x80ff0000u : 0x7fff0000u));
+    const std::string path = tree.Path("cells.png");
+    ASSERT_TRUE(pf::SavePixmapPNG(pm, path));
+    const int kept = pf::LoadAnimImage(path, 4, 2, 0, 2, pf::COLLIDEIMAGE);
+    const int plain = pf::LoadAnimImage(path, 4, 2, 0, 2, 0);
+    ASSERT_NE(kept, 0);
+    ASSERT_NE(plain, 0);
+    const int probe = Block(1, 1);
+    struct Case {
+        int frame;
+        float x;
+        bool hit;
+    } cases[] = {{0, 0, true}, {0, 1, true}, {0, 2, false}, {0, 3, false}, {1, 0, false}, {1, 2, false}};
+    auto check = [&](int image, const char* what) {
+        for (const Case& c : cases) {
+            pf::SetImageHandle(image, 0, 0);
+            EXPECT_EQ(pf::ImagesCollide(image, 0, 0, c.frame, probe, c.x, 0, 0), c.hit)
+                << what << " frame " << c.frame << " x " << c.x;
+        }
+    };
+    check(plain, "from its file");
+    std::remove(path.c_str());
+    check(kept, "kept for collision, its file gone");
+    check(plain, "kept since its first collision");
 }
 
 TEST_F(Collide, WorksWithNoDisplayOpen) {

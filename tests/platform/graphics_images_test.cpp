@@ -214,6 +214,27 @@ TEST_F(Images, ImagesSurviveADisplayCloseAndReopen) {
     EXPECT_EQ(hl->Pending().back().image, loaded);
 }
 
+// A loaded picture keeps no pixels: they come again from its file, masked as at
+// its load; once the program writes them they are its own.
+TEST_F(Images, PixelsComeBackFromTheFileAsTheyWereLoaded) {
+    const std::string path = tree.Path("pic.png");
+    ASSERT_TRUE(WriteRgbPng(path, 2, 1, {0xff000000u, 0xffff0000u}));
+    pf::SetMaskColor(0, 0, 0);
+    const int masked = pf::LoadImage(path, pf::MASKEDIMAGE);
+    const int written = pf::LoadImage(path, 0);
+    pf::SetMaskColor(255, 0, 0);
+    EXPECT_EQ(pf::ReadPixel(masked, 0, 0, 0), 0u) << "masked with the colour of its load";
+    EXPECT_EQ(pf::ReadPixel(masked, 0, 1, 0), 0xffff0000u);
+    uint32_t* px = pf::LockImage(written, 0);
+    ASSERT_NE(px, nullptr);
+    px[0] = 0xff00ff00u;
+    pf::UnlockImage(written, 0);
+    ASSERT_TRUE(WriteRgbPng(path, 2, 1, {0xff0000ffu, 0xff0000ffu}));
+    EXPECT_EQ(pf::ReadPixel(written, 0, 0, 0), 0xff00ff00u) << "the written pixel";
+    EXPECT_EQ(pf::ReadPixel(written, 0, 1, 0), 0xffff0000u) << "the rest as loaded, not the new file";
+    EXPECT_EQ(pf::ReadPixel(masked, 0, 1, 0), 0xffff0000u) << "read once, held since";
+}
+
 TEST_F(Images, FreedHandlesAreNotReused) {
     int a = pf::CreateImage(2, 2);
     pf::FreeImage(a);

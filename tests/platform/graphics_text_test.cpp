@@ -168,4 +168,29 @@ TEST_F(Text, BoldIsWiderThanRegular) {
     EXPECT_NEAR(pf::TextWidth("Bold words"), wr, 4);
 }
 
+// Glyphs are white with their coverage as alpha, whatever the sheet stores.
+TEST_F(Text, GlyphSheetsAreWhiteCoverage) {
+    int font = pf::LoadImageFont(kFace, 18, pf::SMOOTHFONT);
+    ASSERT_NE(font, 0);
+    pf::SetImageFont(font);
+    pf::DrawText("W", 0, 0);
+    const pf::DrawCall& c = hl->Pending().back();
+    ASSERT_EQ(c.quads.size(), 1u);
+    const pf::Quad& q = c.quads[0];
+    int solid = 0, clear = 0, other = 0;
+    for (int y = static_cast<int>(q.v0); y < static_cast<int>(q.v1); ++y)
+        for (int x = static_cast<int>(q.u0); x < static_cast<int>(q.u1); ++x) {
+            const uint32_t p = pf::ReadPixel(c.image, 0, x, y);
+            EXPECT_EQ(p & 0xffffffu, 0xffffffu) << x << "," << y;
+            (p >> 24 == 255 ? solid : p >> 24 == 0 ? clear : other)++;
+        }
+    EXPECT_GT(solid, 10);
+    EXPECT_GT(clear, 10);
+    EXPECT_GT(other, 0) << "smoothed edges";
+    uint32_t* px = pf::LockImage(c.image, 0);
+    ASSERT_NE(px, nullptr);
+    EXPECT_EQ(px[static_cast<size_t>(q.v0) * pf::ImageWidth(c.image) + static_cast<size_t>(q.u0)] & 0xffffffu, 0xffffffu)
+        << "opened for writing, still white";
+}
+
 }  // namespace
