@@ -453,7 +453,14 @@ public:
     }
 
     int32_t Millis() override { return static_cast<int32_t>(SDL_GetTicks()); }
+    // The frame drawn so far is rendered now, while we would only wait: a software
+    // renderer does its work when it is flushed, and left to the show that work
+    // would come on top of the wait instead of within it.
     void Sleep(int millis) override {
+        if (IsOpen()) {
+            Flush();
+            glFlush();
+        }
         if (millis > 0) SDL_Delay(static_cast<Uint32>(millis));
     }
 
