@@ -622,6 +622,10 @@ private:
         if (it != textures_.end() && it->second.version == img.version && it->second.filtered == filtered)
             return &it->second;
         if (img.width <= 0 || img.height <= 0 || img.frames <= 0) return nullptr;
+        const int cw = img.width + 2 * kPad, ch = img.height + 2 * kPad;
+        GLint maxSize = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+        if (img.cols * cw > maxSize || ((img.frames + img.cols - 1) / img.cols) * ch > maxSize) return nullptr;
         const bool loaded = !img.HoldsColour();
         if (loaded && !detail::LoadPixelsAgain(img)) return nullptr;
         const bool coverage = img.pixels.empty() && !img.picture;
@@ -631,10 +635,7 @@ private:
         const int cells = static_cast<int>(firstOf.size());
         const int cols = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells)))));
         const int rows = (cells + cols - 1) / cols;
-        const int cw = img.width + 2 * kPad, ch = img.height + 2 * kPad;
         const int texW = cols * cw, texH = rows * ch;
-        GLint maxSize = 0;
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
         if (texW > maxSize || texH > maxSize) {
             if (loaded) detail::LetGoOfPixels(img);
             return nullptr;

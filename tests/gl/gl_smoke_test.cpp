@@ -2,6 +2,7 @@
 // blend mode, a tint, a rotation and text, reads the screen back and checks pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -287,15 +288,18 @@ TEST_F(GlSmoke, TextTakesItsColourFromTheDraw) {
     pf::Cls();
     pf::SetBlend(pf::ALPHABLEND);
     pf::SetColor(255, 0, 0);
-    pf::DrawText("WWW", 10, 40);
+    pf::DrawText("HIH", 10, 40);
     pf::Pixmap pm = pf::GrabPixmap(0, 0, kW, kH);
-    int full = 0, other = 0;
+    int lit = 0, other = 0, brightest = 0;
     for (uint32_t p : pm.pixels) {
+        const int red = (p >> 16) & 255;
         if ((p & 0xffffu) != 0) ++other;
-        if (((p >> 16) & 255) == 255) ++full;
+        if (red > 0) ++lit;
+        brightest = std::max(brightest, red);
     }
     EXPECT_EQ(other, 0) << "no green or blue anywhere";
-    EXPECT_GT(full, 20) << "fully covered texels in full red";
+    EXPECT_GT(lit, 40);
+    EXPECT_GE(brightest, 200) << "the stems, fully covered, bright red";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/system.h"
 #include "test_support.h"
 
 namespace {
@@ -203,17 +204,25 @@ std::vector<int16_t> MixInPieces(int frames) {
     return out;
 }
 
-// Output frames [0, count) against the sound's frames from `first` on (wrapping
-// when it loops), each sample times `volume` as the mixer rounds it.
+// Output frames [0, count) against the sound from frame `first` on, `step` frames
+// an output frame (1 or 0.5, so that every position is exact), halfway frames
+// between their neighbours, a loop's last frame leading back to its first; each
+// sample times `volume` as the mixer rounds it.
 int Mismatches(const std::vector<int16_t>& out, const std::vector<int16_t>& pcm, int channels, int64_t first,
-               int count, float volume, bool loop) {
+               int count, float volume, bool loop, double step = 1) {
     const int64_t n = int64_t(pcm.size()) / channels;
+    auto sample = [&](int64_t f, int side) {
+        return f < n ? float(pcm[size_t(f * channels + (channels == 2 ? side : 0))]) : 0.0f;
+    };
     int bad = 0;
     for (int i = 0; i < count; ++i) {
-        const int64_t f = loop ? (first + i) % n : first + i;
+        double pos = double(first) + i * step;
+        if (loop) pos = std::fmod(pos, double(n));
+        const int64_t a = int64_t(pos), b = a + 1 < n ? a + 1 : (loop ? 0 : a);
+        const float t = float(pos - double(a));
         for (int side = 0; side < 2; ++side) {
-            const float sample = f < n ? float(pcm[size_t(f * channels + (channels == 2 ? side : 0))]) : 0.0f;
-            if (out[2 * size_t(i) + side] != int16_t(std::nearbyint(sample * volume))) ++bad;
+            const float sa = sample(a, side), v = sa + (sample(b, side) - sa) * t;
+            if (out[2 * size_t(i) + side] != int16_t(std::nearbyint(v * volume))) ++bad;
         }
     }
     return bad;
@@ -232,8 +241,9 @@ TEST_F(AudioOgg, StreamedLoopPlaysTheDecodedSoundOverAndOverAtItsVolume) {
     EXPECT_EQ(pf::SoundLength(s), n);
     const int ch = pf::PlaySound(s);
     pf::SetChannelVolume(ch, 0.5f);
-    const int frames = 5 * n / 2;  // across two seams
-    EXPECT_EQ(Mismatches(MixInPieces(frames), pcm, 2, 0, frames, 0.5f, true), 0);
+    pf::SetChannelRate(ch, 0.5f);  // every other frame halfway: the seam's leads to the first frame
+    const int frames = 5 * n;      // across two seams
+    EXPECT_EQ(Mismatches(MixInPieces(frames), pcm, 2, 0, frames, 0.5f, true, 0.5), 0);
     EXPECT_TRUE(pf::ChannelPlaying(ch));
 }
 
@@ -253,7 +263,7 @@ TEST_F(AudioOgg, StreamedOnceOnlySoundEndsAtItsLength) {
 // where the channel now is, ahead, far ahead or, past a loop's end, behind.
 TEST_F(AudioOgg, StreamedSoundFollowsTheClock) {
     const int n = 3 * 44100;
-    tree.Write("long.ogg", EncodeOgg(1, 44100, n, [](int i, int) { return 0.3 * std::sin(i * 0.002 + i * i * 1e-9); }));
+    tree.Write("long.ogg", EncodeOgg(1, 44100, n, [](int i, int) { return 0.3 * std::sin(i * 0.002 + double(i) * i * 1e-9); }));
     const std::vector<int16_t> pcm = DecodeWhole(tree.Path("long.ogg"));
     ASSERT_EQ(pcm.size(), size_t(n));
     const int ch = pf::PlaySound(pf::LoadSound(tree.Path("long.ogg"), pf::SOUND_LOOP));
