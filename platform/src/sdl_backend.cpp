@@ -107,6 +107,9 @@ struct Texture {
     // all clear): cellOf[frame], in a texture `cols` cells across.
     std::vector<int> cellOf;
     int cols = 1;
+    // Per cell, the texels a multiply changes anything with: those not pure white,
+    // widened by a texel for filtering (x0, y0, x1, y1, frame texels, half open).
+    std::vector<std::array<int, 4>> shaded;
 };
 
 // Each frame sits in a cell one pixel larger on every side, its edge pixels
@@ -263,11 +266,20 @@ public:
         c.g = static_cast<uint8_t>(std::clamp(call.g, 0, 255));
         c.b = static_cast<uint8_t>(std::clamp(call.b, 0, 255));
         c.a = static_cast<uint8_t>(std::lround(std::clamp(call.alpha, 0.0f, 1.0f) * 255.0f));
+        // A multiply by white changes nothing: an image multiplied in white (the
+        // cloud layer, four fifths white) is drawn whole, but clipped to where
+        // its texels are not white, so the pixels it draws come out as ever.
+        const bool shade = t && call.kind == DrawKind::Image && call.blend == SHADEBLEND && c.r == 255 &&
+                           c.g == 255 && c.b == 255;
         for (const Quad& q : call.quads) {
             if (call.kind == DrawKind::Oval) {
                 AddOval(q, c);
                 continue;
             }
+            std::array<int, 4> clip{};
+            const Shaded part = shade ? ShadedPart(q, *img, *t, call.frame, clip) : Shaded::All;
+            if (part == Shaded::None) continue;
+            if (part == Shaded::Some) ClipTo(clip);
             float u[4] = {0, 0, 0, 0}, v[4] = {0, 0, 0, 0};
             if (t) {
                 // Sheet pixels to the padded texture: find the frame the quad samples.
@@ -293,6 +305,11 @@ public:
                 p.u = u[i];
                 p.v = v[i];
                 verts_.push_back(p);
+            }
+            if (part == Shaded::Some) {
+                Flush();
+                scissor_ = {-1, -1, -1, -1};
+                UseViewport();
             }
         }
     }
@@ -632,6 +649,7 @@ private:
         const size_t texel = coverage ? 1 : 4;
         std::vector<int> cellOf, firstOf;  // frame -> cell; cell -> its first frame
         ShareCells(img, texel, cellOf, firstOf);
+        std::vector<std::array<int, 4>> shaded = ShadedBoxes(img, firstOf, coverage);
         const int cells = static_cast<int>(firstOf.size());
         const int cols = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(cells)))));
         const int rows = (cells + cols - 1) / cols;
@@ -662,12 +680,88 @@ private:
         t.texW = texW;
         t.texH = texH;
         t.filtered = filtered;
+        t.shaded = std::move(shaded);
         t.cellOf = std::move(cellOf);
         t.cols = cols;
         return &t;
     }
 
     // Gives frames with the same texels the same cell.
+    enum class Shaded { None, Some, All };
+
+    // Which part of an image quad is not white: none, all of it, or some, then
+    // `clip` (real pixels, x0 y0 x1 y1 from the top) holds every pixel that part
+    // reaches. The quad is a parallelogram over its frame's texels.
+    Shaded ShadedPart(const Quad& q, const detail::ImageData& img, const Texture& t, int frame,
+                      std::array<int, 4>& clip) const {
+        if (frame < 0 || frame >= static_cast<int>(t.cellOf.size())) return Shaded::All;
+        const std::array<int, 4>& box = t.shaded[static_cast<size_t>(t.cellOf[static_cast<size_t>(frame)])];
+        const float fx = static_cast<float>(img.FrameX(frame)), fy = static_cast<float>(img.FrameY(frame));
+        const float u0 = q.u0 - fx, u1 = q.u1 - fx, v0 = q.v0 - fy, v1 = q.v1 - fy;
+        if (!(u1 > u0) || !(v1 > v0)) return Shaded::All;
+        const float cu0 = std::max(u0, static_cast<float>(box[0])), cu1 = std::min(u1, static_cast<float>(box[2]));
+        const float cv0 = std::max(v0, static_cast<float>(box[1])), cv1 = std::min(v1, static_cast<float>(box[3]));
+        if (!(cu1 > cu0) || !(cv1 > cv0)) return Shaded::None;
+        if (cu0 == u0 && cu1 == u1 && cv0 == v0 && cv1 == v1) return Shaded::All;
+        const float s[4] = {(cu0 - u0) / (u1 - u0), (cu1 - u0) / (u1 - u0), (cu1 - u0) / (u1 - u0), (cu0 - u0) / (u1 - u0)};
+        const float r[4] = {(cv0 - v0) / (v1 - v0), (cv0 - v0) / (v1 - v0), (cv1 - v0) / (v1 - v0), (cv1 - v0) / (v1 - v0)};
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (int i = 0; i < 4; ++i) {
+            const float x = q.x[0] + s[i] * (q.x[1] - q.x[0]) + r[i] * (q.x[3] - q.x[0]);
+            const float y = q.y[0] + s[i] * (q.y[1] - q.y[0]) + r[i] * (q.y[3] - q.y[0]);
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+        const double sx = drawW_ / static_cast<double>(vw_), sy = drawH_ / static_cast<double>(vh_);
+        clip = {static_cast<int>(std::floor(minX * sx)) - 1, static_cast<int>(std::floor(minY * sy)) - 1,
+                static_cast<int>(std::ceil(maxX * sx)) + 1, static_cast<int>(std::ceil(maxY * sy)) + 1};
+        return Shaded::Some;
+    }
+
+    // Draws what follows only within `clip` (and the viewport's scissor, if any).
+    void ClipTo(const std::array<int, 4>& clip) {
+        Flush();
+        int x0 = std::max(clip[0], 0), y0 = std::max(clip[1], 0);
+        int x1 = std::min(clip[2], drawW_), y1 = std::min(clip[3], drawH_);
+        if (scissor_[2] > 0) {  // the viewport, in real pixels as UseViewport sets it
+            GLint box[4];
+            glGetIntegerv(GL_SCISSOR_BOX, box);
+            x0 = std::max(x0, box[0]);
+            x1 = std::min(x1, box[0] + box[2]);
+            y0 = std::max(y0, drawH_ - (box[1] + box[3]));
+            y1 = std::min(y1, drawH_ - box[1]);
+        }
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, drawH_ - std::max(y1, y0), std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+
+    // Each cell's texels that are not pure white, widened by one texel.
+    static std::vector<std::array<int, 4>> ShadedBoxes(const detail::ImageData& img, const std::vector<int>& firstOf,
+                                                      bool coverage) {
+        std::vector<std::array<int, 4>> boxes;
+        for (int first : firstOf) {
+            std::array<int, 4> box = {0, 0, img.width, img.height};
+            if (!coverage) {  // a white sheet takes its colour from the draw: left whole
+                const detail::FrameTexels t = detail::TexelsOf(img, first);
+                const auto* px = static_cast<const uint32_t*>(t.data);
+                int x0 = img.width, y0 = img.height, x1 = -1, y1 = -1;
+                for (int y = 0; y < img.height; ++y)
+                    for (int x = 0; x < img.width; ++x)
+                        if ((px[static_cast<size_t>(y) * t.rowLength + x] & 0xffffffu) != 0xffffffu) {
+                            x0 = std::min(x0, x);
+                            x1 = std::max(x1, x);
+                            y0 = std::min(y0, y);
+                            y1 = std::max(y1, y);
+                        }
+                box = x1 < 0 ? std::array<int, 4>{0, 0, 0, 0}
+                             : std::array<int, 4>{std::max(x0 - 1, 0), std::max(y0 - 1, 0), std::min(x1 + 2, img.width),
+                                                  std::min(y1 + 2, img.height)};
+            }
+            boxes.push_back(box);
+        }
+        return boxes;
+    }
+
     static void ShareCells(const detail::ImageData& img, size_t texel, std::vector<int>& cellOf,
                            std::vector<int>& firstOf) {
         const size_t rowBytes = texel * static_cast<size_t>(img.width);

@@ -302,4 +302,26 @@ TEST_F(GlSmoke, TextTakesItsColourFromTheDraw) {
     EXPECT_GE(brightest, 200) << "the stems, fully covered, bright red";
 }
 
+// A multiply by white changes nothing, so only the rest of a picture is drawn in
+// multiply: turned and scaled, the dark middle lands where it always did.
+TEST_F(GlSmoke, MultipliedPictureChangesOnlyWhereItIsNotWhite) {
+    const int img = pf::CreateImage(16, 16, 1, pf::FILTEREDIMAGE);
+    uint32_t* px = pf::LockImage(img, 0);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) px[y * 16 + x] = (x >= 6 && x < 10 && y >= 6 && y < 10) ? 0xff808080u : 0xffffffffu;
+    pf::UnlockImage(img, 0);
+    Reset();
+    pf::SetClsColor(100, 150, 200);
+    pf::Cls();
+    pf::SetBlend(pf::SHADEBLEND);
+    pf::SetScale(2, 2);
+    pf::SetRotation(30);
+    pf::DrawImage(img, 100, 75, 0);
+    pf::Pixmap pm = pf::GrabPixmap(0, 0, kW, kH);
+    // Local (8, 8) at scale 2 turned 30 degrees clockwise about the top-left corner.
+    ExpectNear(At(pm, 105.9f, 96.9f), {50, 75, 100}, 3, "the dark middle multiplies");
+    ExpectNear(At(pm, 101.5f, 80.5f), {100, 150, 200}, 0, "white leaves the screen as it was");
+    ExpectNear(At(pm, 90, 70), {100, 150, 200}, 0, "outside the picture");
+}
+
 }  // namespace
