@@ -10,7 +10,6 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/globals.h"
-#include "framework/log.h"
 #include "framework/maps.h"
 #include "framework/name_entry.h"
 #include "framework/scores.h"
@@ -233,6 +232,9 @@ void EndBanner() {
 }
 
 int PlayGame() {
+    // The title starts a game only with a pack chosen; only a test run from the
+    // editor plays without one.
+    if (EditMode == 0 && !playlevel) return 0;
     lastFrame = 0;  // every game ends by dropping its copy
     ResetForGame();
     InGame = 1;
@@ -245,23 +247,12 @@ int PlayGame() {
     pla->lives = 3;
     players.AddLast(pla);
 
-    int first = -1;
-    const std::string file = GameFile;  // a copy: the title screen owns it
-    if (EditMode == 0) first = GetMap(file, play.CurLevel);
+    // A first level that cannot be loaded leaves the small walled room with
+    // spikes for a floor: the game plays on there, and ends at the reload.
+    if (EditMode == 0) GetMap(GameFile, play.CurLevel);
     if (EditMode == 1) GetMap("", -1);
     zoom = ZoomForLevel(LevelZoom);
     play.aimzoom = zoom;
-
-    // A game whose first level cannot be loaded ends before it starts: no score
-    // record and no progress.
-    if (EditMode == 0 && first == -1) {
-        Debug("Level " + std::to_string(play.CurLevel) + " of \"" + file + "\" could not be loaded");
-        pf::FlushKeys();
-        QVZM_Stop();
-        InGame = 0;
-        pf::FlushKeys();
-        return 0;
-    }
 
     do {
         PlayFrame();

@@ -221,22 +221,27 @@ TEST_F(PlayLoopTest, AReloadThatFailsAfterADeathIsGameOverNotComplete) {
     EXPECT_EQ(TextDraws(names.shownBefore, "Game Over").size(), 75u);
 }
 
-TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
+// The game plays on in the small room the failed load leaves; the reload after
+// the death there fails too and ends it as lost, like any game over: a record,
+// the name entry, and the progress of the levels before the one it stood at.
+TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadPlaysOnAndEndsAtTheFailedReload) {
     UsePack("short.lev", {{kRoom}, {kRoom}});
     starterfor10 = 2;  // level 4, which the pack does not have
     Arm();
     int shown = 0;
     each = [&](int) { ++shown; };
-    OpenLog();
     EXPECT_EQ(PlayGame(), 0);
-    CloseLog();
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(InGame, 0);
-    EXPECT_TRUE(Records().empty());
-    EXPECT_EQ(names.asked, 0);
-    EXPECT_EQ(playlevel->TopLev, 0);
+    EXPECT_GT(shown, 120);
+    EXPECT_EQ(MapW, 5);
+    EXPECT_EQ(play.EndCode, 2);
+    EXPECT_EQ(pla->lives, 2);
+    EXPECT_EQ(songs, 2);  // the first load and the reload
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0]->Score, 0);
+    EXPECT_EQ(names.asked, 1);
+    EXPECT_EQ(TextDraws(names.shownBefore, "Game Over").size(), 75u);
+    EXPECT_EQ(playlevel->TopLev, 2);  // level 4 - 1, held to the pack's two levels
     EXPECT_TRUE(MusicStopped());
-    EXPECT_NE(tree.Read("Files/Debug.txt").find("Level 4 of \"short.lev\" could not be loaded"), std::string::npos);
 }
 
 TEST_F(PlayLoopTest, WithNoChosenPackNothingIsReadFromIt) {
