@@ -163,9 +163,13 @@ void PlayFrame() {
         if (stripes > 0 || play.EndCode != 0) StatusBar();
         TutorialPanel();
     }
-    // The banner stands on this frame; keep it before fps shows it (or the pause
-    // menu, opened by Esc inside fps, draws over it).
-    if (EditMode == 0 && (play.EndCode != 0 || (InGame == 1 && pf::KeyDown(pf::KEY_ESCAPE) && DrawnFrame()))) KeepLastFrame();
+    // The banner stands on the last frame drawn in full; keep it before fps shows
+    // it (or the pause menu, opened by Esc inside fps, draws over it). With frame
+    // skipping on, the frame that ends a level may be one that draws no pictures,
+    // so the frame before it is kept as well.
+    const bool levelEndNext = Options[OptFrameSkip] == 1 && deadfor == 119;
+    const bool mayEnd = play.EndCode != 0 || levelEndNext || (InGame == 1 && pf::KeyDown(pf::KEY_ESCAPE));
+    if (EditMode == 0 && DrawnFrame() && mayEnd) KeepLastFrame();
     if (fps(UseFPS, 0, MouseInput) == 99) play.EndCode = 99;
     if (play.EndCode != 0 && EditMode == 0) EndBanner();
 }

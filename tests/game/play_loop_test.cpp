@@ -159,6 +159,44 @@ TEST_F(PlayLoopTest, TheLastLevelsExitCompletesThePackAndSavesItsProgress) {
     EXPECT_EQ(IndexedTopLev("done.lev"), "1");
 }
 
+// A headless backend that notes what had been drawn each time the screen is read
+// back: the picture the end banner will stand on.
+class GrabNotingBackend : public pf::Headless {
+public:
+    std::vector<std::vector<pf::DrawCall>> grabs;
+    void ReadPixels(int x, int y, int w, int h, std::vector<uint32_t>& argb) override {
+        grabs.push_back(Pending());
+        pf::Headless::ReadPixels(x, y, w, h, argb);
+    }
+};
+
+// With frame skipping on, every other frame draws no pictures. Whichever kind of
+// frame ends the game, the banner stands on a frame drawn in full: the level's
+// tiles and backdrop, not its texts alone.
+TEST_F(PlayLoopTest, WithFrameSkippingTheBannerStandsOnAFrameWithItsPictures) {
+    for (int exitFrame : {95, 96}) {
+        SCOPED_TRACE(exitFrame);
+        auto& g = UseBackend<GrabNotingBackend>();
+        ASSERT_TRUE(pf::Graphics(1280, 960));  // a screen to read back
+        UsePack("done.lev", {{kRoom, 600, 1}});
+        Options[OptFrameSkip] = 1;
+        Arm();
+        // Only drawn frames are shown: count the passes of the play loop instead.
+        int pass = 0;
+        hooks.musicPlay = [&] {
+            if (InGame == 1 && ++pass == exitFrame) pla->dead = DeadExit;
+        };
+        EXPECT_EQ(PlayGame(), 0);
+        Options[OptFrameSkip] = 0;
+        EXPECT_EQ(play.EndCode, 1);
+        ASSERT_FALSE(g.grabs.empty());
+        const auto& kept = g.grabs.back();
+        EXPECT_GT(ImageDraws(kept, bg[1]).size(), 10u);
+        EXPECT_EQ(ImageDraws(kept, Back[1]).size(), 9u);
+        EXPECT_EQ(TextDraws(names.shownBefore, "Complete!").size(), 75u);
+    }
+}
+
 TEST_F(PlayLoopTest, TheBonusPanelShowsTheFullBonusWhileTheScoreCountsUp) {
     UsePack("bonus.lev", {{kRoom, 300, 1}, {kRoom}});
     Arm();
