@@ -1,9 +1,13 @@
 // The command bar: Test and F5 with the return to the same view, Save, Finish,
 // Load, Wipe, the tabs, and the title screen's way in.
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "editor_fixture.h"
 #include "levels/tiles.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -209,6 +213,36 @@ TEST_F(CommandBarTest, F4OffersFinishUntilAClearingAction) {
     EXPECT_TRUE(shown[2]);
     EXPECT_TRUE(shown[6]) << "released F4 keeps it";
     EXPECT_FALSE(shown[8]);
+}
+
+// The developer trace, silent unless HOPVANE_TRACE is set (ctest runs this test
+// once more with it set, as editor_trace_lines): while Finish is offered, every
+// editor frame traces the last run's time and the par as they stand before the
+// par follows the run.
+TEST_F(CommandBarTest, WhileFinishIsOfferedEachFrameTracesTheRunsTimeAndTheParBeforeTheUpdate) {
+    if (!pf::TraceEnabled()) GTEST_SKIP() << "the developer trace is off (HOPVANE_TRACE)";
+    each = [&](int f) {
+        if (f == 2) {
+            DidComplete = 1;
+            LevelTook = 40;
+            LevelEdClock = NoTime;
+        }
+        if (f == 4) LevelTook = 30;
+    };
+    testing::internal::CaptureStderr();
+    Run(8);
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::vector<std::string> pairs;
+    const std::regex pair("-?[0-9]+:-?[0-9]+");
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = err.substr(start, end - start);
+        if (std::regex_match(line, pair)) pairs.push_back(line);
+    }
+    ASSERT_GE(pairs.size(), 5u) << err;
+    EXPECT_EQ(std::vector<std::string>(pairs.begin(), pairs.begin() + 4),
+              (std::vector<std::string>{"40:37171650", "40:40", "30:40", "30:30"}));
+    for (size_t k = 4; k < pairs.size(); ++k) EXPECT_EQ(pairs[k], "30:30") << k;
 }
 
 TEST_F(CommandBarTest, LoadReadsTheChosenLevelAndDropsTheRunAndThePar) {
