@@ -201,6 +201,43 @@ TEST_F(CommandBarTest, FinishIsOfferedAfterARunReachedTheExitAndStoresThePackedL
     EXPECT_EQ(pack->RealLevels, 2) << "the finished level is playable";
 }
 
+// A new pack is a file in the levels folder with no level yet: empty, or only
+// the pack's own header lines. The chooser offers it with "New Level" alone, and
+// Finish stores the first level there, playable.
+TEST_F(CommandBarTest, AFileWithNoLevelIsANewPackThatFinishStoresTheFirstLevelIn) {
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {{"", ""}, {"Name = Mine\r\nAuthor = Me\r\n", "Mine"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.Write("Hopvane10_Levels/new.lev", c.text);
+        GetLevs();
+        LastFile = "new.lev";
+        LastLevel = 1;  // "New Level": the pack has none
+        each = [&](int f) {
+            if (f == 1) {
+                Cell(0, 0) = TileStart;
+                Cell(2, 0) = TileExit;
+                DidComplete = 1;
+            }
+        };
+        Click(2, kFinishX, kFinishY);
+        Click(6, kPickX, kPickY);
+        Click(10, kYesX, kYesY);
+        Run(16);
+        std::shared_ptr<ck> pack;
+        for (const auto& p : packs)
+            if (p->filename == "new.lev") pack = p;
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(pack->Name, c.name);
+        EXPECT_EQ(pack->Levels, 1);
+        EXPECT_EQ(pack->RealLevels, 1);
+        EXPECT_NE(tree.Read("Hopvane10_Levels/new.lev").find("[DataCMP]"), std::string::npos);
+    }
+}
+
 TEST_F(CommandBarTest, F4OffersFinishUntilAClearingAction) {
     std::vector<bool> shown;
     each = [&](int f) { shown.push_back(TextShown("Finish")); };
