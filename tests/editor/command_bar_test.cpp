@@ -1,5 +1,7 @@
 // The command bar: Test and F5 with the return to the same view, Save, Finish,
 // Load, Wipe, the tabs, and the title screen's way in.
+#include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <set>
 #include <string>
@@ -252,12 +254,25 @@ TEST_F(CommandBarTest, F4OffersFinishUntilAClearingAction) {
     EXPECT_FALSE(shown[8]);
 }
 
-// The developer trace, silent unless HOPVANE_TRACE is set (ctest runs this test
-// once more with it set, as editor_trace_lines): while Finish is offered, every
-// editor frame traces the last run's time and the par as they stand before the
-// par follows the run.
+// The developer trace, silent unless HOPVANE_TRACE is set: while Finish is
+// offered, every editor frame traces the last run's time and the par as they
+// stand before the par follows the run.
 TEST_F(CommandBarTest, WhileFinishIsOfferedEachFrameTracesTheRunsTimeAndTheParBeforeTheUpdate) {
-    if (!pf::TraceEnabled()) GTEST_SKIP() << "the developer trace is off (HOPVANE_TRACE)";
+    if (!pf::TraceEnabled()) {
+        // A run reads the switch once: this test runs again on its own with it on.
+        const testing::TestInfo& me = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = "HOPVANE_TRACE=1 '" + self + "' --gtest_filter=" + me.test_suite_name() + "." +
+                                    me.name() + " 2>&1";
+        FILE* run = popen(command.c_str(), "r");
+        ASSERT_NE(run, nullptr);
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, run)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(run), 0) << out;
+        EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos) << out;
+        return;
+    }
     each = [&](int f) {
         if (f == 2) {
             DidComplete = 1;
