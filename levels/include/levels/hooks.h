@@ -4,7 +4,6 @@
 // starts with every level, are called directly.
 #pragma once
 #include <functional>
-#include <string>
 
 namespace hv {
 
