@@ -45,9 +45,6 @@ int AbsInt(int v) {
     return v < 0 ? -v : v;
 }
 
-// An input code that can ever be active, or 0 (unbound).
-bool StorableCode(int code) { return code == 0 || (code >= 10 && code <= 254) || (code >= 300 && code <= 499); }
-
 // First n characters upper-cased equal the prefix; a shorter name never matches.
 bool HasPrefix(const std::string& name, const std::string& prefix) {
     if (name.size() < prefix.size()) return false;
@@ -94,8 +91,9 @@ void ApplyLine(const std::string& line) {
     if (key == "KEY") {
         int slot = AbsInt(TextInt(SplitText(value, ",", 1, 0)));
         int code = AbsInt(TextInt(SplitText(value, ",", 2, 0)));
-        // A code that can never be active would leave the control dead: keep the old binding.
-        if (slot >= 0 && slot <= 99 && StorableCode(code)) KeyV[slot] = code;
+        // Any code is kept as written; one that names no key or joystick input is
+        // never active (key() bounds every lookup), and goes back into the file as read.
+        if (slot >= 0 && slot <= 99) KeyV[slot] = code;
     }
     // Volumes beyond 100 would push channel volumes above full.
     if (key == "MASTER") Options[OptMaster] = std::min(AbsInt(TextInt(value)), 100);

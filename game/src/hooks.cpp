@@ -10,7 +10,6 @@
 #include "game/view.h"
 #include "levels/hooks.h"
 #include "movers/movers.h"
-#include "music/music.h"
 #include "player/player.h"
 
 namespace hv {
@@ -28,7 +27,6 @@ void InstallGameHooks() {
     h.resetPlayers = [](int x, int y) { PutPlayersAt(x, y); };
     h.setCamera = [](float sx, float sy, float ax, float ay) { SetCamera(sx, sy, ax, ay); };
     h.viewZoom = [] { return zoom; };
-    h.newSong = [](const std::string& name, int seed, int tempo) { QVZM_NewSong(name, seed, tempo); };
 
     titleArt.logo = [] { return hopvanelogo; };
     titleArt.panel = [] { return recterbig; };

@@ -10,7 +10,6 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/globals.h"
-#include "framework/log.h"
 #include "framework/maps.h"
 #include "framework/name_entry.h"
 #include "framework/scores.h"
@@ -164,9 +163,13 @@ void PlayFrame() {
         if (stripes > 0 || play.EndCode != 0) StatusBar();
         TutorialPanel();
     }
-    // The banner stands on this frame; keep it before fps shows it (or the pause
-    // menu, opened by Esc inside fps, draws over it).
-    if (EditMode == 0 && (play.EndCode != 0 || (InGame == 1 && pf::KeyDown(pf::KEY_ESCAPE) && DrawnFrame()))) KeepLastFrame();
+    // The banner stands on the last frame drawn in full; keep it before fps shows
+    // it (or the pause menu, opened by Esc inside fps, draws over it). With frame
+    // skipping on, the frame that ends a level may be one that draws no pictures,
+    // so the frame before it is kept as well.
+    const bool levelEndNext = Options[OptFrameSkip] == 1 && deadfor == 119;
+    const bool mayEnd = play.EndCode != 0 || levelEndNext || (InGame == 1 && pf::KeyDown(pf::KEY_ESCAPE));
+    if (EditMode == 0 && DrawnFrame() && mayEnd) KeepLastFrame();
     if (fps(UseFPS, 0, MouseInput) == 99) play.EndCode = 99;
     if (play.EndCode != 0 && EditMode == 0) EndBanner();
 }
@@ -233,6 +236,9 @@ void EndBanner() {
 }
 
 int PlayGame() {
+    // The title starts a game only with a pack chosen; only a test run from the
+    // editor plays without one.
+    if (EditMode == 0 && !playlevel) return 0;
     lastFrame = 0;  // every game ends by dropping its copy
     ResetForGame();
     InGame = 1;
@@ -245,23 +251,12 @@ int PlayGame() {
     pla->lives = 3;
     players.AddLast(pla);
 
-    int first = -1;
-    const std::string file = GameFile;  // a copy: the title screen owns it
-    if (EditMode == 0) first = GetMap(file, play.CurLevel);
+    // A first level that cannot be loaded leaves the small walled room with
+    // spikes for a floor: the game plays on there, and ends at the reload.
+    if (EditMode == 0) GetMap(GameFile, play.CurLevel);
     if (EditMode == 1) GetMap("", -1);
     zoom = ZoomForLevel(LevelZoom);
     play.aimzoom = zoom;
-
-    // A game whose first level cannot be loaded ends before it starts: no score
-    // record and no progress.
-    if (EditMode == 0 && first == -1) {
-        Debug("Level " + std::to_string(play.CurLevel) + " of \"" + file + "\" could not be loaded");
-        pf::FlushKeys();
-        QVZM_Stop();
-        InGame = 0;
-        pf::FlushKeys();
-        return 0;
-    }
 
     do {
         PlayFrame();

@@ -18,6 +18,9 @@ namespace hv {
 void ResetForGame() {
     ResetSharedForGame();
     ResetPlayerForGame();
+    // A game's ladder flags live from level to level: a plunger still down when a
+    // level ends raises the ladders of the next load in its first sweep.
+    ResetLadderFlags();
     players.Clear();
     stars.Clear();
     ClearLevelLists();
@@ -31,7 +34,6 @@ void ResetForLevel() {
     ResetSharedForLevel();
     ResetPlayerForLevel();
     ResetCellsForLevel();
-    ResetLadderFlags();
     ClearLevelLists();
 }
 
@@ -39,7 +41,6 @@ void ResetForEditorLoad() {
     ResetSpin();
     ResetLevelClock();
     ResetCellsForLevel();
-    ResetLadderFlags();
     ClearLevelLists();
 }
 

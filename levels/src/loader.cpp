@@ -10,6 +10,7 @@
 #include "levels/packs.h"
 #include "levels/tiles.h"
 #include "lvtext.h"
+#include "music/music.h"
 #include "platform/random.h"
 #include "platform/system.h"
 
@@ -211,7 +212,7 @@ void FinishMap() {
     pf::SeedRnd(pf::MilliSecs());
     const int t = pf::Rand(1, 6);  // tempo first, then the seed
     const int seed = pf::Rand(0, NoTime);
-    if (levelHooks.newSong) levelHooks.newSong("Hopvane", seed, 90 + 5 * t);
+    QVZM_NewSong("Hopvane", seed, 90 + 5 * t);
 }
 
 }  // namespace

@@ -127,15 +127,19 @@ int MoveLevel(const std::string& file, int position, int dir) {
         if (lv::IsLevelHeader(lines[i])) headers.push_back(i);
     const int first = dir == -1 ? position - 1 : position;
     if (first < 1 || static_cast<size_t>(first) + 1 > headers.size()) return -1;
-    // The two blocks change places whole; every other line stays where it was.
+    // The two bodies change places. The level moved up keeps its own header line;
+    // the one moved down and the level after the pair get the writer's "[Level]".
     const size_t a = headers[first - 1], b = headers[first];
     const size_t end = static_cast<size_t>(first) + 1 < headers.size() ? headers[first + 1] : lines.size();
     std::vector<std::string> out(lines.begin(), lines.begin() + a);
-    out.push_back("[Level]");
+    out.push_back(lines[b]);
     out.insert(out.end(), lines.begin() + b + 1, lines.begin() + end);
     out.push_back("[Level]");
     out.insert(out.end(), lines.begin() + a + 1, lines.begin() + b);
-    out.insert(out.end(), lines.begin() + end, lines.end());
+    if (end < lines.size()) {
+        out.push_back("[Level]");
+        out.insert(out.end(), lines.begin() + end + 1, lines.end());
+    }
     const bool ok = lv::ReplaceFile(name, out);
     pf::DeleteFile(Paths.levels + "tmp2.tmp");
     if (!ok) Comment("Level not moved: can't write the pack " + name);

@@ -1,9 +1,15 @@
 // The command bar: Test and F5 with the return to the same view, Save, Finish,
 // Load, Wipe, the tabs, and the title screen's way in.
+#include <cstdio>
+#include <filesystem>
+#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "editor_fixture.h"
 #include "levels/tiles.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -197,6 +203,43 @@ TEST_F(CommandBarTest, FinishIsOfferedAfterARunReachedTheExitAndStoresThePackedL
     EXPECT_EQ(pack->RealLevels, 2) << "the finished level is playable";
 }
 
+// A new pack is a file in the levels folder with no level yet: empty, or only
+// the pack's own header lines. The chooser offers it with "New Level" alone, and
+// Finish stores the first level there, playable.
+TEST_F(CommandBarTest, AFileWithNoLevelIsANewPackThatFinishStoresTheFirstLevelIn) {
+    struct Case {
+        const char* text;
+        const char* name;
+    };
+    const Case cases[] = {{"", ""}, {"Name = Mine\r\nAuthor = Me\r\n", "Mine"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree.Write("Hopvane10_Levels/new.lev", c.text);
+        GetLevs();
+        LastFile = "new.lev";
+        LastLevel = 1;  // "New Level": the pack has none
+        each = [&](int f) {
+            if (f == 1) {
+                Cell(0, 0) = TileStart;
+                Cell(2, 0) = TileExit;
+                DidComplete = 1;
+            }
+        };
+        Click(2, kFinishX, kFinishY);
+        Click(6, kPickX, kPickY);
+        Click(10, kYesX, kYesY);
+        Run(16);
+        std::shared_ptr<ck> pack;
+        for (const auto& p : packs)
+            if (p->filename == "new.lev") pack = p;
+        ASSERT_TRUE(pack);
+        EXPECT_EQ(pack->Name, c.name);
+        EXPECT_EQ(pack->Levels, 1);
+        EXPECT_EQ(pack->RealLevels, 1);
+        EXPECT_NE(tree.Read("Hopvane10_Levels/new.lev").find("[DataCMP]"), std::string::npos);
+    }
+}
+
 TEST_F(CommandBarTest, F4OffersFinishUntilAClearingAction) {
     std::vector<bool> shown;
     each = [&](int f) { shown.push_back(TextShown("Finish")); };
@@ -209,6 +252,49 @@ TEST_F(CommandBarTest, F4OffersFinishUntilAClearingAction) {
     EXPECT_TRUE(shown[2]);
     EXPECT_TRUE(shown[6]) << "released F4 keeps it";
     EXPECT_FALSE(shown[8]);
+}
+
+// The developer trace, silent unless HOPVANE_TRACE is set: while Finish is
+// offered, every editor frame traces the last run's time and the par as they
+// stand before the par follows the run.
+TEST_F(CommandBarTest, WhileFinishIsOfferedEachFrameTracesTheRunsTimeAndTheParBeforeTheUpdate) {
+    if (!pf::TraceEnabled()) {
+        // A run reads the switch once: this test runs again on its own with it on.
+        const testing::TestInfo& me = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        const std::string command = "HOPVANE_TRACE=1 '" + self + "' --gtest_filter=" + me.test_suite_name() + "." +
+                                    me.name() + " 2>&1";
+        FILE* run = popen(command.c_str(), "r");
+        ASSERT_NE(run, nullptr);
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, run)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(pclose(run), 0) << out;
+        EXPECT_NE(out.find("[  PASSED  ] 1 test."), std::string::npos) << out;
+        return;
+    }
+    each = [&](int f) {
+        if (f == 2) {
+            DidComplete = 1;
+            LevelTook = 40;
+            LevelEdClock = NoTime;
+        }
+        if (f == 4) LevelTook = 30;
+    };
+    testing::internal::CaptureStderr();
+    Run(8);
+    const std::string err = testing::internal::GetCapturedStderr();
+    std::vector<std::string> pairs;
+    const std::regex pair("-?[0-9]+:-?[0-9]+");
+    size_t start = 0;
+    for (size_t end; (end = err.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = err.substr(start, end - start);
+        if (std::regex_match(line, pair)) pairs.push_back(line);
+    }
+    ASSERT_GE(pairs.size(), 5u) << err;
+    EXPECT_EQ(std::vector<std::string>(pairs.begin(), pairs.begin() + 4),
+              (std::vector<std::string>{"40:37171650", "40:40", "30:40", "30:30"}));
+    for (size_t k = 4; k < pairs.size(); ++k) EXPECT_EQ(pairs[k], "30:30") << k;
 }
 
 TEST_F(CommandBarTest, LoadReadsTheChosenLevelAndDropsTheRunAndThePar) {

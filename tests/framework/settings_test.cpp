@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "framework/globals.h"
+#include "framework/input_codes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/audio.h"
@@ -88,7 +89,7 @@ TEST_F(SettingsFixture, OddlyWrittenFileReadsAndWritesBackAsExpected) {
                "Key = -3 , 65\n"  // minus signs dropped
                "Key=5,0\n"        // unbinds
                "Key=12\n"         // slot and code alike
-               "Key=8,260\n"      // a code that can never be active
+               "Key=8,260\n"      // a code that is no input: stored as read
                "Key=11,5\n"       // likewise
                "Key=13,500\n"     // likewise
                "Key=60,301,7\n"   // a joystick input; third field ignored
@@ -114,8 +115,8 @@ TEST_F(SettingsFixture, OddlyWrittenFileReadsAndWritesBackAsExpected) {
                     "ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..", "",
                     "[Audio]", "Master = 40", "Sound = 100", "Music = 0", "AudioDriver = OpenAL",
                     "; AudioDriver = OpenAL", "; AudioDriver = FreeAudio", "; AudioDriver = FreeAudio CoreAudio",
-                    "; AudioDriver = Null", "", "[Controls]", "Key=0,87", "Key=3,65", "Key=5,0", "Key=8,40", "Key=10,90",
-                    "Key=11,88", "Key=12,12", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83",
+                    "; AudioDriver = Null", "", "[Controls]", "Key=0,87", "Key=3,65", "Key=5,0", "Key=8,260", "Key=10,90",
+                    "Key=11,5", "Key=12,12", "Key=13,500", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83",
                     "Key=30,90", "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,82", "Key=60,301",
                     "Jump Style = Wimp"}));
     EXPECT_EQ(LogBody(), (std::vector<std::string>{"\tReading Setup File", "\tSetting to Fullscreen",
@@ -242,6 +243,55 @@ TEST_F(SettingsFixture, WrittenFileReadsBackToTheSameSettings) {
     EXPECT_EQ(hv::driverChosen, 1);
     // A default binding cleared to 0 stays unbound after the restart.
     for (int i = 0; i <= 100; ++i) EXPECT_EQ(hv::KeyV[i], before[i]) << "slot " << i;
+}
+
+// A Key line's code is stored as written, whatever it is, and written back the
+// same; a code that names no input never counts as pressed, even with every key
+// and every button of four joysticks held.
+TEST_F(SettingsFixture, AnyKeyCodeIsStoredAndWrittenBackAsRead) {
+    struct Case {
+        int slot;
+        const char* line;
+        int code;
+    };
+    const Case cases[] = {
+        {5, "Key=5,9", 9},          // Tab: the overlay's own key
+        {0, "Key=0,5", 5},          // below the key codes
+        {3, "Key=3,255", 255},      // between the keys and the first joystick
+        {8, "Key=8,299", 299},
+        {10, "Key=10,500", 500},    // a fifth joystick
+        {11, "Key=11,2147483647", 2147483647},
+        {12, "Key=12,-2147483648", 2147483647},  // made absolute without overflow
+        {13, "Key = 13, 1000000", 1000000},
+        {7, "Key=7", 7},            // slot and code alike
+    };
+    std::string file;
+    for (const Case& c : cases) file += std::string(c.line) + "\n";
+    tree.Write("Files/Setup.ini", file);
+    hv::ReadIni();
+    for (const Case& c : cases) EXPECT_EQ(hv::KeyV[c.slot], c.code) << c.line;
+
+    pf::Headless& h = pf::UseHeadless();
+    for (int port = 0; port < 4; ++port) h.AddJoystick("Pad", 32, 0x3f, true);
+    for (int c = 0; c < 256; ++c) h.Script(0, {pf::InputKind::KeyDown, c});
+    for (int port = 0; port < 4; ++port)
+        for (int b = 0; b < 32; ++b) {
+            pf::InputEvent ev{pf::InputKind::JoyButtonDown};
+            ev.port = port;
+            ev.code = b;
+            h.Script(0, ev);
+        }
+    hv::ReadJoysticks();
+    ASSERT_EQ(hv::key(38), 1);  // the held keys are seen
+    for (const Case& c : cases) EXPECT_EQ(hv::PlayKey(c.slot % 20, c.slot / 20 + 1), 0) << c.line;
+
+    hv::Options[14] = 2;
+    hv::SaveIni();
+    const std::string written = tree.Read("Files/Setup.ini");
+    for (const Case& c : cases) {
+        const std::string line = "\r\nKey=" + std::to_string(c.slot) + "," + std::to_string(c.code) + "\r\n";
+        EXPECT_NE(written.find(line), std::string::npos) << c.line;
+    }
 }
 
 TEST_F(SettingsFixture, UnboundControlsSurviveARestartAndOnlyTheyAddLines) {

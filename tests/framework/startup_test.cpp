@@ -159,7 +159,7 @@ TEST_F(RunFixture, SettingsFileRoundTripsThroughARun) {
                                     "",            "[Audio]",           "Master = 70",         "Sound = 100",
                                     "Music = 35"};
     for (const std::string& l : DriverLines("Null")) ini.push_back(l);
-    for (const char* l : {"", "[Controls]", "Key=0,87", "Key=3,37", "Key=5,39", "Key=8,40", "Key=10,90", "Key=11,88",
+    for (const char* l : {"", "[Controls]", "Key=0,87", "Key=3,37", "Key=5,39", "Key=8,40", "Key=10,255", "Key=11,9",
                           "Key=12,67", "Key=13,86", "Key=20,87", "Key=23,65", "Key=25,68", "Key=28,83", "Key=30,90",
                           "Key=31,88", "Key=32,81", "Key=33,69", "Key=50,0", "Key=99,302", "Jump Style = Wimp"})
         ini.push_back(l);

@@ -161,7 +161,12 @@ protected:
 
         levelHooks = LevelHooks{};
         InstallGameHooks();
-        levelHooks.newSong = [this](const std::string&, int, int) { ++songs; };
+        // Every play map load ends by starting a new song; the tree holds no
+        // song rules, so none plays and the generator is left as the load left it.
+        levelHooks.resetPlay = [this, reset = levelHooks.resetPlay](PlayReset what) {
+            if (what == PlayReset::LevelLoad) ++songs;
+            reset(what);
+        };
         MusicOn();
         Highscores.Clear();
         starterfor10 = 1;

@@ -159,6 +159,44 @@ TEST_F(PlayLoopTest, TheLastLevelsExitCompletesThePackAndSavesItsProgress) {
     EXPECT_EQ(IndexedTopLev("done.lev"), "1");
 }
 
+// A headless backend that notes what had been drawn each time the screen is read
+// back: the picture the end banner will stand on.
+class GrabNotingBackend : public pf::Headless {
+public:
+    std::vector<std::vector<pf::DrawCall>> grabs;
+    void ReadPixels(int x, int y, int w, int h, std::vector<uint32_t>& argb) override {
+        grabs.push_back(Pending());
+        pf::Headless::ReadPixels(x, y, w, h, argb);
+    }
+};
+
+// With frame skipping on, every other frame draws no pictures. Whichever kind of
+// frame ends the game, the banner stands on a frame drawn in full: the level's
+// tiles and backdrop, not its texts alone.
+TEST_F(PlayLoopTest, WithFrameSkippingTheBannerStandsOnAFrameWithItsPictures) {
+    for (int exitFrame : {95, 96}) {
+        SCOPED_TRACE(exitFrame);
+        auto& g = UseBackend<GrabNotingBackend>();
+        ASSERT_TRUE(pf::Graphics(1280, 960));  // a screen to read back
+        UsePack("done.lev", {{kRoom, 600, 1}});
+        Options[OptFrameSkip] = 1;
+        Arm();
+        // Only drawn frames are shown: count the passes of the play loop instead.
+        int pass = 0;
+        hooks.musicPlay = [&] {
+            if (InGame == 1 && ++pass == exitFrame) pla->dead = DeadExit;
+        };
+        EXPECT_EQ(PlayGame(), 0);
+        Options[OptFrameSkip] = 0;
+        EXPECT_EQ(play.EndCode, 1);
+        ASSERT_FALSE(g.grabs.empty());
+        const auto& kept = g.grabs.back();
+        EXPECT_GT(ImageDraws(kept, bg[1]).size(), 10u);
+        EXPECT_EQ(ImageDraws(kept, Back[1]).size(), 9u);
+        EXPECT_EQ(TextDraws(names.shownBefore, "Complete!").size(), 75u);
+    }
+}
+
 TEST_F(PlayLoopTest, TheBonusPanelShowsTheFullBonusWhileTheScoreCountsUp) {
     UsePack("bonus.lev", {{kRoom, 300, 1}, {kRoom}});
     Arm();
@@ -221,22 +259,27 @@ TEST_F(PlayLoopTest, AReloadThatFailsAfterADeathIsGameOverNotComplete) {
     EXPECT_EQ(TextDraws(names.shownBefore, "Game Over").size(), 75u);
 }
 
-TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadEndsAtOnceWithoutARecord) {
+// The game plays on in the small room the failed load leaves; the reload after
+// the death there fails too and ends it as lost, like any game over: a record,
+// the name entry, and the progress of the levels before the one it stood at.
+TEST_F(PlayLoopTest, AGameWhoseFirstLevelCannotLoadPlaysOnAndEndsAtTheFailedReload) {
     UsePack("short.lev", {{kRoom}, {kRoom}});
     starterfor10 = 2;  // level 4, which the pack does not have
     Arm();
     int shown = 0;
     each = [&](int) { ++shown; };
-    OpenLog();
     EXPECT_EQ(PlayGame(), 0);
-    CloseLog();
-    EXPECT_EQ(shown, 0);
-    EXPECT_EQ(InGame, 0);
-    EXPECT_TRUE(Records().empty());
-    EXPECT_EQ(names.asked, 0);
-    EXPECT_EQ(playlevel->TopLev, 0);
+    EXPECT_GT(shown, 120);
+    EXPECT_EQ(MapW, 5);
+    EXPECT_EQ(play.EndCode, 2);
+    EXPECT_EQ(pla->lives, 2);
+    EXPECT_EQ(songs, 2);  // the first load and the reload
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0]->Score, 0);
+    EXPECT_EQ(names.asked, 1);
+    EXPECT_EQ(TextDraws(names.shownBefore, "Game Over").size(), 75u);
+    EXPECT_EQ(playlevel->TopLev, 2);  // level 4 - 1, held to the pack's two levels
     EXPECT_TRUE(MusicStopped());
-    EXPECT_NE(tree.Read("Files/Debug.txt").find("Level 4 of \"short.lev\" could not be loaded"), std::string::npos);
 }
 
 TEST_F(PlayLoopTest, WithNoChosenPackNothingIsReadFromIt) {

@@ -199,16 +199,38 @@ TEST_F(Ladders, TopRowAndCoveredLaddersBecomeOnePieceAndReturnToTheBase) {
     }
 }
 
-TEST_F(Ladders, ALevelLoadForgetsAPlungerHeldDownAtTheEndOfTheLevelBefore) {
-    Put(10, 10, 101);
+// The ladder flags live for the whole game: a plunger still down when the level
+// ends (timers stand still once the player has died) is taken over by the first
+// sweep after the load, which grows each base once, with the ladder sound. From
+// the second sweep on the new map's own plungers count. A new game starts afresh.
+TEST_F(Ladders, ALevelLoadKeepsAPlungerHeldDownAtTheEndOfTheLevelBefore) {
     Put(3, 3, 100, 100);
     deadfor = 5;  // the player died with the plunger down
     Frame();
-    ResetForLevel();
+    ResetForLevel();  // the reload: the map is new and has no plunger down
     Put(3, 3, 0);
+    Put(10, 10, 101);
+    Put(12, 3, 101);   // the top row: a piece without a tip
+    Put(14, 10, 101);  // under a wall: likewise
+    Put(14, 9, 2);
     Frame();
-    EXPECT_EQ(At(10, 10), 101);
-    EXPECT_EQ(At(10, 9), 0);
+    EXPECT_EQ(At(10, 10), 102);
+    EXPECT_EQ(At(10, 9), 101);
+    EXPECT_EQ(At(12, 3), 102);
+    EXPECT_EQ(At(12, 2), 0);
+    EXPECT_EQ(At(14, 10), 102);
+    Frame();
+    EXPECT_EQ(At(10, 9), 101) << "one step only";
+    EXPECT_EQ(At(10, 8), 0);
+    EXPECT_EQ(FramesOf(9, 0.5f), std::vector<int>{2});
+
+    Put(3, 3, 100, 100);
+    Frame();
+    ResetForGame();
+    Put(3, 3, 0);
+    Put(20, 10, 101);
+    Frame();
+    EXPECT_EQ(At(20, 10), 101) << "a new game forgets the plunger";
 }
 
 TEST_F(Ladders, TheLastPieceAtTheMapsBottomLooksAtRowZeroThroughTheWrap) {

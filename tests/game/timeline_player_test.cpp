@@ -453,6 +453,42 @@ TEST(PlayerTimeline, HoldingRestartGivesUpEveryAttemptUntilTheGameIsOver) {
     for (const auto& d : dead) EXPECT_EQ(At(r, d[0]).dead, d[1]) << "frame " << d[0];
 }
 
+// A game started at a level the pack does not have: starting point 2 names
+// level 4, and only three of the pack's four levels are playable (the last is a
+// draft, stored as plain rows). The load leaves its small room: 5 by 5 cells,
+// the start at (2, 2), spikes along row 4. The game plays on there: the cells
+// land by frame 86, the player falls from frame 87, 4 frames a cell, reaching
+// row 3 in frame 90 and the spikes in frame 94, where it dies. 119 frames later,
+// in frame 213, a life pays for a reload of level 4, which fails as well: the
+// game is over.
+TEST(PlayerTimeline, AGameWhoseFirstLevelCannotLoadPlaysOnInTheSmallRoomUntilTheReloadFails) {
+    std::vector<tr::Level> three(3, tr::Level{{"0S0X0", "22222"}});
+    tr::Options o = Level({}, "", 300);
+    o.packText = tr::PackLevels(three) + "[Level]\r\n\tName = Draft\r\n\t[Data]\r\n\t0S0X0\r\n\t22222\r\n\r\n";
+    o.point = 2;
+    const tr::Result r = tr::Run(o);
+    EXPECT_EQ(r.level, 4);
+    EXPECT_EQ(r.mapW, 5);
+    EXPECT_EQ(r.mapH, 5);
+    EXPECT_EQ(r.startX, 2);
+    EXPECT_EQ(r.startY, 2);
+    EXPECT_EQ(r.outcome, tr::Outcome::GameOver);
+    EXPECT_EQ(r.endFrame, 213);
+    ASSERT_EQ(r.frames.size(), 213u);
+    ExpectPoses(r, {
+        {86, 2, 2, 0, 0, 0, kAny, 1},
+        {87, 2, 2, 0, 16, 5, kAny, 1},
+        {90, 2, 3, 0, 0, 0, kAny, 1},
+        {94, 2, 4, 0, 0, 0, kAny, 1},
+    });
+    EXPECT_EQ(FirstDeath(r), 94);
+    EXPECT_EQ(At(r, 94).dead, 2);
+    EXPECT_EQ(FramesWith(r, hv::SfxDeath), std::vector<int>{94});
+    EXPECT_EQ(At(r, 212).lives, 3);
+    EXPECT_EQ(At(r, 213).lives, 2);
+    EXPECT_EQ(At(r, 213).score, 0);
+}
+
 // A One Way, Right cell at map (6, 4): facing right the player walks through it
 // (two cells from the start, 8 frames each); turned to face left it is solid, so
 // left held does not walk back into it.

@@ -325,3 +325,61 @@ TEST(TileTimeline, ABlockCarriedOverAPlungerASphereAndAKeyLeavesEachAsItWas) {
 }
 
 }  // namespace
+
+// A Ladder Plunger at map (5, 5) beside the start (4, 5); a Pushup Ladder at
+// (8, 5) with two empty cells above it. The player walks onto the plunger
+// (frames 87 to 94) and presses it on arrival; the restart key in frame 95 kills
+// the player before the plunger's timer could run out, and from then on the
+// timers stand still, so every sweep finds the plunger down. The sweep of frame
+// 95 is the first to find it: the ladder grows a cell a sweep in frames 96, 97
+// and 98 (row 3 is the top row, where no tip is placed), each with the ladder
+// sound. The level reloads in frame 214 (119 frames after the death) with the
+// plunger at rest and the player away from it; the first sweep after the
+// drop-in (frame 301) takes over what the last sweep before the load found,
+// so the new map's ladder grows once, with the ladder sound, and no more.
+TEST(TileTimeline, APlungerStillDownWhenTheLevelReloadsRaisesTheLaddersOnceInTheFirstSweep) {
+    tr::Options o = Level({"0000000",
+                           "0000000",
+                           "0Sa00A0",
+                           "2222222"},
+                          "86 -\n8 right\n1 restart\n", 320);
+    o.watch = {{5, 5}, {8, 5}, {8, 4}, {8, 3}};
+    enum : size_t { kPlunger, kBase, kAbove, kTop };
+    const tr::Result r = tr::Run(o);
+    ASSERT_EQ(r.frames.size(), 320u);
+    EXPECT_EQ(At(r, 94).x, 5);
+    EXPECT_EQ(FirstDeath(r), 95);
+    EXPECT_EQ(At(r, 213).lives, 3);
+    EXPECT_EQ(At(r, 214).lives, 2);
+    ExpectCells(r, {
+        {94, kPlunger, hv::TileLadderPlunger3, 120},
+        {95, kPlunger, hv::TileLadderPlunger3, 119},
+        {213, kPlunger, hv::TileLadderPlunger3, 119},
+        {95, kBase, hv::TilePushupLadder, 0},
+        {96, kBase, hv::TileLadderPiece1, 0},
+        {96, kAbove, hv::TilePushupLadder, 0},
+        {97, kAbove, hv::TileLadderPiece1, 0},
+        {97, kTop, hv::TilePushupLadder, 0},
+        {98, kTop, hv::TileLadderPiece1, 0},
+        // the reloaded level
+        {214, kPlunger, hv::TileLadderPlunger, 0},
+        {214, kBase, hv::TilePushupLadder, 0},
+        {214, kAbove, 0, 0},
+        {300, kBase, hv::TilePushupLadder, 0},
+        {300, kAbove, 0, 0},
+        {301, kBase, hv::TileLadderPiece1, 0},
+        {301, kAbove, hv::TilePushupLadder, 0},
+        {301, kTop, 0, 0},
+        {320, kBase, hv::TileLadderPiece1, 0},
+        {320, kAbove, hv::TilePushupLadder, 0},
+        {320, kTop, 0, 0},
+    });
+    std::vector<int> ladder;
+    for (const tr::Frame& f : r.frames)
+        for (const tr::Sound& s : f.sfx)
+            if (s.id == 9 && s.rate == 0.5f) {
+                EXPECT_FLOAT_EQ(s.volume, 0.5f) << "frame " << f.frame;
+                ladder.push_back(f.frame);
+            }
+    EXPECT_EQ(ladder, (std::vector<int>{96, 97, 98, 301}));
+}

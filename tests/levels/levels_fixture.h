@@ -37,7 +37,6 @@ protected:
     std::vector<int> scoresBefore;  // the GameMode of each high score SetScores put in
     int playersX = -1, playersY = -1;
     float cam[4] = {0, 0, 0, 0};
-    int songs = 0, songSeed = -1, songTempo = -1;
     std::vector<hv::PlayReset> resets;
     float zoom = 1.0f;
 
@@ -64,10 +63,6 @@ protected:
         h.resetPlayers = [this](int x, int y) { playersX = x, playersY = y; };
         h.setCamera = [this](float a, float b, float c, float d) { cam[0] = a, cam[1] = b, cam[2] = c, cam[3] = d; };
         h.viewZoom = [this] { return zoom; };
-        h.newSong = [this](const std::string& name, int seed, int tempo) {
-            EXPECT_EQ(name, "Hopvane");
-            ++songs, songSeed = seed, songTempo = tempo;
-        };
         for (std::string& name : hv::PreLevel) name.clear();
         hv::Highscores.Clear();
         hv::comments.Clear();

@@ -4,6 +4,7 @@
 
 #include "levels/loader.h"
 #include "levels/packing.h"
+#include "music/music.h"
 #include "levels_fixture.h"
 #include "packs.h"
 #include "platform/random.h"
@@ -39,6 +40,10 @@ protected:
 TEST_F(Loader, PackedLevelFillsTheMapWithItsBorder) {
     PackedPack("p.lev", {hv::QVZrunch("2|3|2222S00X2222")});
     Choose("p.lev");
+    tree.Write("Files/117/music/Hopvane.ini", "");
+    hv::QVZM_Playing = 0;
+    hv::QVZM_Tempo = 0;
+    hv::QVZM_SongSeed = -1;
     EXPECT_EQ(hv::GetMap("p.lev", 1), 1);
     EXPECT_EQ(hv::MapW, 9);
     EXPECT_EQ(hv::MapH, 8);
@@ -68,10 +73,13 @@ TEST_F(Loader, PackedLevelFillsTheMapWithItsBorder) {
     EXPECT_EQ(hv::LevelWrap, 0);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_EQ(resets[0], hv::PlayReset::LevelLoad);
-    EXPECT_EQ(songs, 1);
-    EXPECT_TRUE(std::set<int>({95, 100, 105, 110, 115, 120}).count(songTempo)) << songTempo;
-    EXPECT_GE(songSeed, 0);
-    EXPECT_LE(songSeed, hv::NoTime);
+    // A new song from the rules in the game folder, at one of the tempos 95 to
+    // 120 in steps of 5 (its rows last half the tempo in ms).
+    EXPECT_EQ(hv::QVZM_Playing, 1);
+    EXPECT_TRUE(std::set<int>({95 / 2, 100 / 2, 105 / 2, 110 / 2, 115 / 2, 120 / 2}).count(hv::QVZM_Tempo))
+        << hv::QVZM_Tempo;
+    EXPECT_GE(hv::QVZM_SongSeed, 0);
+    EXPECT_LE(hv::QVZM_SongSeed, hv::NoTime);
     // Every cell of the play area drops in, rows and columns 256 and 257 too.
     for (int x = 0; x < 258; x += 257)
         for (int y = 0; y < 258; ++y) {

@@ -181,15 +181,52 @@ TEST_F(Move, ExchangesTwoWholeBlocks) {
 }
 
 TEST_F(Move, DownThenUpRestoresTheFile) {
-    auto odd = Level(4);
-    odd[0] = " [level] ";  // a header in another form than the writer's stays as it is
-    const auto four = Join({head, Level(1), {"[MIDPOINT]"}, Level(2), Level(3), odd});
+    const auto four = Join({head, Level(1), {"[MIDPOINT]"}, Level(2), Level(3), Level(4)});
     Pack("m.lev", Crlf(four));
     EXPECT_EQ(hv::MoveLevel("m.lev", 3, -1), 0);  // pair 2 and 3
     const auto moved = ReadPack("m.lev");
-    EXPECT_EQ(moved, Crlf(Join({head, Level(1), {"[MIDPOINT]"}, Level(3), Level(2), odd})));
+    EXPECT_EQ(moved, Crlf(Join({head, Level(1), {"[MIDPOINT]"}, Level(3), Level(2), Level(4)})));
     EXPECT_EQ(hv::MoveLevel("m.lev", 2, +1), 0);
     EXPECT_EQ(ReadPack("m.lev"), Crlf(four));
+}
+
+// The level moved up keeps its header line as it was written; the level moved
+// down and the one after the pair get the writer's "[Level]". The checksum takes
+// every header line as "[Level]", so a move keeps it, and with it the pack's
+// progress and high scores, whatever form the headers had.
+TEST_F(Move, TheLevelMovedUpKeepsItsHeaderLineTheOthersGetTheWritersForm) {
+    const auto Headed = [&](int n, const std::string& header) {
+        auto l = Level(n);
+        l[0] = header;
+        return l;
+    };
+    struct Case {
+        const char* what;
+        int position, dir;
+        std::vector<std::string> before, after;
+    };
+    const Case cases[] = {
+        {"pair 2 and 3 of four", 3, -1,
+         Join({head, Headed(1, " [level] "), Headed(2, "[LEVEL]\t"), Headed(3, "\t[Level] "), Headed(4, "[level]")}),
+         Join({head, Headed(1, " [level] "), Headed(3, "\t[Level] "), Level(2), Level(4)})},
+        {"pair 1 and 2 of two", 1, +1, Join({head, Headed(1, "[level]"), Headed(2, " [LEVEL]")}),
+         Join({head, Headed(2, " [LEVEL]"), Level(1)})},
+    };
+    for (const Case& c : cases) {
+        Pack("h.lev", Crlf(c.before));
+        hv::GetLevs();
+        const int32_t sum = PackNamed("h.lev")->Checksum;
+        EXPECT_EQ(hv::MoveLevel("h.lev", c.position, c.dir), 0) << c.what;
+        EXPECT_EQ(ReadPack("h.lev"), Crlf(c.after)) << c.what;
+        EXPECT_EQ(PackNamed("h.lev")->Checksum, sum) << c.what;
+    }
+    const auto plain = Join({head, Level(1), Level(2), Level(3)});
+    Pack("p.lev", Crlf(plain));
+    hv::GetLevs();
+    const int32_t sum = PackNamed("p.lev")->Checksum;
+    EXPECT_EQ(hv::MoveLevel("p.lev", 1, +1), 0);
+    EXPECT_EQ(ReadPack("p.lev"), Crlf(Join({head, Level(2), Level(1), Level(3)})));
+    EXPECT_EQ(PackNamed("p.lev")->Checksum, sum);
 }
 
 TEST_F(Move, LastLevelWithoutATrailingEmptyLineKeepsEveryLine) {

@@ -1,5 +1,7 @@
 // The command bar along the bottom of the screen: Test (or F5), Save, Finish
 // (offered after a test run reached the exit, or while F4 is held), Load and Wipe.
+#include <string>
+
 #include "editor/editor.h"
 #include "editor/loop.h"
 #include "framework/comments.h"
@@ -58,6 +60,7 @@ void SaveAndFinish() {
     }
     if (pf::KeyDown(kF4)) DidComplete = 1;
     if (DidComplete != 1) return;
+    pf::Trace(std::to_string(LevelTook) + ":" + std::to_string(LevelEdClock));
     // The par follows the fastest run that reached the exit.
     if (LevelTook < LevelEdClock) LevelEdClock = LevelTook;
     if (DoButton("Finish", JScrw - 156, JScrh - 68, 80, 80, 255, 4)) {

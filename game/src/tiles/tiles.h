@@ -47,7 +47,7 @@ void PlungerTicks(int cell);
 void LadderSweepStart();
 void LadderPlungerRule(int cell);
 void PushupLadderRules(int x, int y, int cell);
-void ResetLadderFlags();  // at every level load
+void ResetLadderFlags();  // at the start of every game or test run
 extern int ladderpress;  // a pressed Ladder Plunger met in this sweep (also LadderPush, LadderPlungerDown)
 extern int ladderrise;   // ladderpress of the sweep before: ladders grow while 1 (also LadderPushWas, LadderPlungerWas)
 

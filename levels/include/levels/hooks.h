@@ -1,10 +1,9 @@
-// What the level loaders need from the upper layers (play and its music),
-// installed at start-up so that levels/ never includes them. Every hook may be
-// left empty: the call is then skipped. The framework's built-in pack names,
-// high scores and comments are called directly.
+// What the level loaders need from play, installed at start-up so that levels/
+// never includes it. Every hook may be left empty: the call is then skipped. The
+// framework's built-in pack names, high scores and comments, and the music that
+// starts with every level, are called directly.
 #pragma once
 #include <functional>
-#include <string>
 
 namespace hv {
 
@@ -35,8 +34,6 @@ struct LevelHooks {
     std::function<void(float scrx, float scry, float aimx, float aimy)> setCamera;
     // The editor's view scale `zoom`, used to centre its camera after a load.
     std::function<float()> viewZoom;
-    // Start a new song: QVZM_NewSong(name, seed, tempo).
-    std::function<void(const std::string& name, int seed, int tempo)> newSong;
 };
 extern LevelHooks levelHooks;
 

@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         h.resetPlayers = [](int, int) {};
         h.setCamera = [](float, float, float, float) {};
         h.viewZoom = [] { return 1.0f; };
-        h.newSong = [](const std::string&, int, int) {};
         return true;
     }();
     (void)hooked;

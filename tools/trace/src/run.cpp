@@ -272,19 +272,21 @@ Result Run(const Options& o) {
         PlayGame();
     };
 
-    // The first level load of the game arms the input. A start at a given level
-    // loads that level over the point's one, inside the same load.
-    auto song = levelHooks.newSong;
-    levelHooks.newSong = [&, song](const std::string& name, int seed, int tempo) {
-        if (InGame == 1 && !started && o.level > 0 && !reloaded) {
+    // The first level load of the game arms the input, once it has put the camera
+    // on the start: all that is left of the load then is its song. A start at a
+    // given level loads that level over the point's one, inside the same load; the
+    // outer load's song, from the same clock, is the same song again.
+    auto camera = levelHooks.setCamera;
+    levelHooks.setCamera = [&, camera](float sx, float sy, float ax, float ay) {
+        if (camera) camera(sx, sy, ax, ay);
+        if (InGame != 1 || started) return;
+        if (o.level > 0 && !reloaded) {
             reloaded = true;
             play.CurLevel = o.level;
             if (GetMap(GameFile, o.level) == -1)
                 throw Error("level " + std::to_string(o.level) + " of the pack cannot be played");
             return;
         }
-        if (song) song(name, seed, tempo);
-        if (InGame != 1 || started) return;
         started = true;
         result.startX = pla ? pla->x : 0;
         result.startY = pla ? pla->y : 0;
