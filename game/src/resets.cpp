@@ -8,6 +8,7 @@
 #include "framework/comments.h"
 #include "framework/globals.h"
 #include "framework/scores.h"
+#include "game/map.h"
 #include "game/records.h"
 #include "game/state.h"
 #include "player/player.h"
@@ -33,6 +34,7 @@ void ResetForLevel() {
     ResetCellsForLevel();
     ResetLadderFlags();
     ClearLevelLists();
+    MapEdited();
 }
 
 void ResetForEditorLoad() {
@@ -41,6 +43,7 @@ void ResetForEditorLoad() {
     ResetCellsForLevel();
     ResetLadderFlags();
     ClearLevelLists();
+    MapEdited();
 }
 
 void ResetForThumbnail() {
