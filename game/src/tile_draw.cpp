@@ -38,18 +38,6 @@ struct View {
     int sheet = 0;
 };
 
-// The cell's drop-in moves on; one landing in the pass is heard.
-void DropStep(int cell) {
-    if (MapDrop[cell] < 0) {
-        MapDrop[cell] += MapDropGo[cell];
-        AllLanded = 0;
-    }
-    if (MapDrop[cell] > 0) {
-        MapDrop[cell] = 0;
-        landed = 1;
-    }
-}
-
 bool OnScreen(int sx, int sy) {
     return sx > -kMargin && sy > -kMargin && sx < JScrw + kMargin && sy < JScrh + kMargin;
 }
@@ -113,12 +101,8 @@ void ExitSwirl(int sx, int sy) {
     SetSize(zoom);
 }
 
-// One cell's main layer, then its held layer, when its place is near the screen.
-void DrawCell(const View& v, int x, int y, int cell) {
-    const int sx = static_cast<int>(x * v.z64 + MapOX[cell] * v.z - v.camx);
-    const int sy = static_cast<int>(y * v.z64 + MapOY[cell] * v.z - v.camy);
-    if (!OnScreen(sx, sy)) return;
-
+// One cell's main layer at (sx, sy), then its held layer at the cell's own place.
+void DrawCell(const View& v, int x, int y, int cell, int sx, int sy) {
     const int sheet = v.sheet;
     const int code = Map[cell];
     const int drop = MapDrop[cell];
@@ -195,30 +179,43 @@ void TileDrawPass() {
     v.camy = static_cast<double>(scry) * v.z;
     v.sheet = bg[LevelBGUse];
 
-    if (PlainTileSweeps) {
+    // Once a pass has found every cell in place, none moves until the next load.
+    if (dropping || PlainTileSweeps) {
         for (int x = 0; x < MapPlayEdge; ++x)
             for (int y = 0; y < MapPlayEdge; ++y) {
                 const int cell = MapIndex(x, y);
-                DropStep(cell);
-                if (Map[cell] == TileSwitchPressed) Switched = 1;
-                DrawCell(v, x, y, cell);
+                if (MapDrop[cell] < 0) {
+                    MapDrop[cell] += MapDropGo[cell];
+                    AllLanded = 0;
+                }
+                if (MapDrop[cell] > 0) {
+                    MapDrop[cell] = 0;
+                    landed = 1;
+                }
             }
-        return;
-    }
-
-    // Once a pass has found every cell in place, none moves until the next load.
-    if (dropping) {
-        for (int x = 0; x < MapPlayEdge; ++x)
-            for (int y = 0; y < MapPlayEdge; ++y) DropStep(MapIndex(x, y));
         dropping = AllLanded == 0;
     }
-    if (SwitchDown()) Switched = 1;
 
-    int x0, x1, y0, y1;
-    Span(v.camx, v.z64, v.z, JScrw, x0, x1);
-    Span(v.camy, v.z64, v.z, JScrh, y0, y1);
+    int x0 = 0, x1 = MapPlayEdge - 1, y0 = 0, y1 = MapPlayEdge - 1;
+    if (PlainTileSweeps) {
+        for (int x = 0; x < MapPlayEdge; ++x)
+            for (int y = 0; y < MapPlayEdge; ++y)
+                if (Map[MapIndex(x, y)] == TileSwitchPressed) Switched = 1;
+    } else {
+        if (SwitchDown()) Switched = 1;
+        Span(v.camx, v.z64, v.z, JScrw, x0, x1);
+        Span(v.camy, v.z64, v.z, JScrh, y0, y1);
+    }
+
+    // Each cell's drop-in and switch go before any drawing; no cell's drawing
+    // depends on another's, so the order of the visits is kept where it shows.
     for (int x = x0; x <= x1; ++x)
-        for (int y = y0; y <= y1; ++y) DrawCell(v, x, y, MapIndex(x, y));
+        for (int y = y0; y <= y1; ++y) {
+            const int cell = MapIndex(x, y);
+            const int sx = static_cast<int>(x * v.z64 + MapOX[cell] * v.z - v.camx);
+            const int sy = static_cast<int>(y * v.z64 + MapOY[cell] * v.z - v.camy);
+            if (OnScreen(sx, sy)) DrawCell(v, x, y, cell, sx, sy);
+        }
 }
 
 void LandingSound() {

@@ -110,11 +110,6 @@ void FreshWatch() {
             if (CellMatters(MapIndex(x, y))) Watch(x, y);
 }
 
-void VisitCell(int x, int y, int cell) {
-    TileLogicCell(x, y, cell);
-    BlockStep(x, y, cell);
-}
-
 }  // namespace
 
 bool QuietCell(int cell) {
@@ -157,12 +152,17 @@ void TileLogicPass() {
         LadderSweepStart();
         if (PlainTileSweeps) {
             for (int x = 0; x < MapPlayEdge; ++x)
-                for (int y = 0; y < MapPlayEdge; ++y) VisitCell(x, y, MapIndex(x, y));
+                for (int y = 0; y < MapPlayEdge; ++y) {
+                    const int cell = MapIndex(x, y);
+                    TileLogicCell(x, y, cell);
+                    BlockStep(x, y, cell);
+                }
         } else {
             FreshWatch();
             EachWatched([](int x, int y) {
                 const int cell = MapIndex(x, y);
-                VisitCell(x, y, cell);
+                TileLogicCell(x, y, cell);
+                BlockStep(x, y, cell);
                 if (!CellMatters(cell)) Unwatch(x, y);
             });
         }

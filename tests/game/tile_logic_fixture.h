@@ -39,6 +39,7 @@ protected:
     void Reset() {
         using namespace hv;
         for (int* g : {Map, MapWas, MapT, MapOX, MapOY, MapDrop, MapDropGo}) std::fill(g, g + MapCells, 0);
+        MapEdited();
         ResetForLevel();
         ResetForGame();
         particles.Clear();
@@ -62,9 +63,12 @@ protected:
     static int& OX(int x, int y) { return hv::MapOX[hv::MapIndex(x, y)]; }
     static int& OY(int x, int y) { return hv::MapOY[hv::MapIndex(x, y)]; }
 
+    // The test sets cells straight into the grids, so each frame's passes look
+    // at every cell afresh.
     void Frame() {
         using namespace hv;
         ++frame;
+        MapEdited();
         h->ClearLog();
         CLS3d(1);
         TileDrawPass();

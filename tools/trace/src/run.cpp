@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -108,14 +109,19 @@ public:
     void Draw(const pf::DrawCall& c) override {
         if (!armed_ || !keepDraws_) return;
         ++drawCount_;
-        for (int v : {static_cast<int>(c.kind), c.image, c.frame, c.r, c.g, c.b, c.blend, c.font}) Mix(&v, sizeof v);
-        for (float v : {c.x, c.y, c.w, c.h, c.scaleX, c.scaleY, c.rotation, c.alpha}) Mix(&v, sizeof v);
-        Mix(c.text.data(), c.text.size());
+        const int image = Known(images_, c.image), font = Known(fonts_, c.font);
+        for (int v : {static_cast<int>(c.kind), image, c.frame, c.r, c.g, c.b, c.blend, font}) Mix(static_cast<uint32_t>(v));
+        for (float v : {c.x, c.y, c.w, c.h, c.scaleX, c.scaleY, c.rotation, c.alpha}) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            Mix(bits);
+        }
+        for (unsigned char ch : c.text) Mix(ch);
     }
     void Clear(int r, int g, int b) override {
         if (!armed_ || !keepDraws_) return;
         ++drawCount_;
-        for (int v : {-1, r, g, b}) Mix(&v, sizeof v);
+        for (int v : {-1, r, g, b}) Mix(static_cast<uint32_t>(v));
     }
 
     void Show(int sync) override {
@@ -153,16 +159,19 @@ private:
         return 0;
     }
 
-    // FNV-1a, 64 bits.
-    static constexpr uint64_t kDigestStart = 14695981039346656037ull;
-    void Mix(const void* data, size_t n) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < n; ++i) drawDigest_ = (drawDigest_ ^ p[i]) * 1099511628211ull;
+    // Handles count on through every start-up of a process: pictures and fonts
+    // go into the digest by the order in which the play first draws them.
+    static int Known(std::map<int, int>& seen, int handle) {
+        return seen.emplace(handle, static_cast<int>(seen.size()) + 1).first->second;
     }
+    // FNV-1a over whole values, 64 bits.
+    static constexpr uint64_t kDigestStart = 14695981039346656037ull;
+    void Mix(uint32_t v) { drawDigest_ = (drawDigest_ ^ v) * 1099511628211ull; }
 
     std::vector<InputRun> runs_;
     std::vector<int> codes_;
     bool keepDraws_ = false;
+    std::map<int, int> images_, fonts_;
     uint64_t drawDigest_ = kDigestStart;
     int drawCount_ = 0;
     bool armed_ = false;
