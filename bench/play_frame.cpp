@@ -121,37 +121,26 @@ void Frame() {
     hv::TileLogicPass();
 }
 
-void BM_PlayFrameHeadless(benchmark::State& state) {
+void HeadlessFrames(benchmark::State& state, bool room) {
     pf::UseHeadless();
-    Setup();
+    Setup(room);
     for (auto _ : state) {
         Frame();
         pf::Flip(0);
     }
     state.counters["images"] = hv::DrawCount[1] + hv::DrawCount[2];
 }
+
+void BM_PlayFrameHeadless(benchmark::State& state) { HeadlessFrames(state, false); }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
 
-void BM_PlayFrameRoomHeadless(benchmark::State& state) {
-    pf::UseHeadless();
-    Setup(true);
-    for (auto _ : state) {
-        Frame();
-        pf::Flip(0);
-    }
-    state.counters["images"] = hv::DrawCount[1] + hv::DrawCount[2];
-}
+void BM_PlayFrameRoomHeadless(benchmark::State& state) { HeadlessFrames(state, true); }
 BENCHMARK(BM_PlayFrameRoomHeadless)->Unit(benchmark::kMicrosecond);
 
 // Both frames once more with the plain sweeps over all 258 x 258 cells.
 void BM_PlayFramePlainSweeps(benchmark::State& state) {
-    pf::UseHeadless();
-    Setup(state.range(0) == 1);
     hv::PlainTileSweeps = true;
-    for (auto _ : state) {
-        Frame();
-        pf::Flip(0);
-    }
+    HeadlessFrames(state, state.range(0) == 1);
     hv::PlainTileSweeps = false;
     state.SetLabel(state.range(0) == 1 ? "room" : "full level");
 }

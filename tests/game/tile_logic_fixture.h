@@ -8,6 +8,7 @@
 #include "framework/maps.h"
 #include "game_fixture.h"
 #include "platform/random.h"
+#include "tiles/tiles.h"
 
 namespace gametest {
 
@@ -82,6 +83,23 @@ protected:
     }
     void RunTo(int f) {
         while (frame < f) Frame();
+    }
+
+    // What a visit to (x, y) could change: every layer but the drop-in of the
+    // cells within two of it, the tile logic's flags, the must-collect count, the
+    // record lists, the effects started and the generator.
+    static std::vector<int> AroundCell(int x, int y, int sounds) {
+        using namespace hv;
+        std::vector<int> s;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const int c = MapIndex(x + dx, y + dy);
+                for (const int* g : {Map, MapT, MapWas, MapOX, MapOY}) s.push_back(g[c]);
+            }
+        for (int v : {dooropen, ladderpress, laddersound, blocklanded, MustLeft, particles.Count(), baddies.Count(),
+                      sounds, pf::RndSeed()})
+            s.push_back(v);
+        return s;
     }
 
     // The frames in which effect id started (once per start).

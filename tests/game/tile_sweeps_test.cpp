@@ -100,50 +100,32 @@ TEST_F(Sweeps, TheWatchedSweepDoesWhatThePlainSweepDoesFrameByFrame) {
                 MapDropGo[MapIndex(x, y)] = 30 + (x + y) % 4;
             }
         MapDrop[MapIndex(7, 7)] = -400;
-        Put(22, 6, 65);
-        Put(23, 6, 65);
-        Put(22, 5, 11);
-        Put(0, 6, 2);
-        Put(0, 5, 2);
-        Put(2, 8, 11);
-        Put(2, 9, 69);
-        Put(1, 9, 69);
-        Put(0, 9, 69);
-        Put(23, 9, 2);
-        Put(5, 16, 11);
-        Put(5, 18, 63);
-        Put(5, 2, 2);
-        Put(8, 15, 101);
-        Put(8, 16, 2);
-        Put(8, 9, 2);
-        Put(10, 16, 97);
-        Put(12, 10, 11);
-        Was(12, 10) = 33;
-        Put(12, 11, 2);
-        Put(14, 10, 37);
-        Put(16, 12, 52);
-        Put(15, 12, 57);
-        Put(17, 12, 11);
-        Was(17, 12) = 63;
-        for (int x = 14; x <= 18; ++x) Put(x, 13, 2);
-        Put(3, 10, 82);
-        Put(20, 3, 82);
-        Put(2, 14, 14);
-        Put(19, 8, 46);
-        Put(21, 14, 239);
-        Put(11, 3, 22);
-        Put(6, 8, 26, 90);
-        Put(18, 1, 31, 90);
-        Put(4, 4, 17, 3);
-        Put(4, 5, 16, 5);
-        Put(6, 5, 49, -3);
-        Put(7, 5, 9);
-        Put(9, 5, 10);
-        Put(240, 250, 63);
-        Put(257, 257, 84, 15);
-        Put(100, 200, 0, 9);
-        Put(50, 3, 0);
-        Was(50, 3) = 40;
+        struct Cell {
+            int x, y, code, t, held;
+        };
+        const Cell cells[] = {
+            // carried right off the edge, and left
+            {22, 6, 65, 0, 0}, {23, 6, 65, 0, 0}, {22, 5, 11, 0, 0}, {0, 6, 2, 0, 0}, {0, 5, 2, 0, 0},
+            {2, 8, 11, 0, 0}, {2, 9, 69, 0, 0}, {1, 9, 69, 0, 0}, {0, 9, 69, 0, 0}, {23, 9, 2, 0, 0},
+            // falling onto a sphere, through the bottom row, onto a wall at the top
+            {5, 16, 11, 0, 0}, {5, 18, 63, 0, 0}, {5, 2, 2, 0, 0},
+            // a Pushup Ladder with its plunger; a block over a Long Plunger; a Short Plunger
+            {8, 15, 101, 0, 0}, {8, 16, 2, 0, 0}, {8, 9, 2, 0, 0}, {10, 16, 97, 0, 0},
+            {12, 10, 11, 0, 33}, {12, 11, 2, 0, 0}, {14, 10, 37, 0, 0},
+            // a mine between TNT and a block over a must-collect sphere, on a floor
+            {16, 12, 52, 0, 0}, {15, 12, 57, 0, 0}, {17, 12, 11, 0, 63}, {14, 13, 2, 0, 0}, {15, 13, 2, 0, 0},
+            {16, 13, 2, 0, 0}, {17, 13, 2, 0, 0}, {18, 13, 2, 0, 0},
+            // teleporters, throwers, a switch, springs, timers, a key and the toggling pair
+            {3, 10, 82, 0, 0}, {20, 3, 82, 0, 0}, {2, 14, 14, 0, 0}, {19, 8, 46, 0, 0}, {21, 14, 239, 0, 0},
+            {11, 3, 22, 0, 0}, {6, 8, 26, 90, 0}, {18, 1, 31, 90, 0}, {4, 4, 17, 3, 0}, {4, 5, 16, 5, 0},
+            {6, 5, 49, -3, 0}, {7, 5, 9, 0, 0}, {9, 5, 10, 0, 0},
+            // beyond the level's wrap
+            {240, 250, 63, 0, 0}, {257, 257, 84, 15, 0}, {100, 200, 0, 9, 0}, {50, 3, 0, 0, 40},
+        };
+        for (const Cell& c : cells) {
+            Put(c.x, c.y, c.code, c.t);
+            Was(c.x, c.y) = c.held;
+        }
     };
     // The player's doings between frames, through the map's setters.
     auto between = [](int f) {
@@ -229,18 +211,7 @@ TEST_F(Sweeps, CellsTheSweepLeavesOutAreOnesNoVisitWouldChange) {
     const int cell = MapIndex(x, y);
     int sounds = 0;
     effectStarted = [&sounds](int, float, float, float) { ++sounds; };
-    auto state = [&] {
-        std::vector<int> s;
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const int c = MapIndex(x + dx, y + dy);
-                for (const int* g : {Map, MapT, MapWas, MapOX, MapOY}) s.push_back(g[c]);
-            }
-        for (int v : {dooropen, ladderpress, laddersound, blocklanded, MustLeft, particles.Count(), baddies.Count(),
-                      sounds, pf::RndSeed()})
-            s.push_back(v);
-        return s;
-    };
+    auto state = [&] { return AroundCell(x, y, sounds); };
     int left = 0;
     AllLanded = 1;
     levang = 0;
