@@ -1,8 +1,9 @@
-// One frame of play on a full 250 x 250 level: the tile draw pass over all
-// 258 x 258 cells (drawing what the view shows), the landing sound, the door
-// hand-over and the logic gate with the tile logic sweep. Headless, and in GL
-// when a display can be opened (make bench runs it under Xvfb); and headless
-// again with a crowd of movers, particles and flame puffs.
+// One frame of play on a full 250 x 250 level: the tile draw pass (drawing what
+// the view shows), the landing sound, the door hand-over and the logic gate with
+// the tile logic sweep. Headless, and in GL when a display can be opened (make
+// bench runs it under Xvfb); headless again with a crowd of movers, particles
+// and flame puffs; and the same frame on a small room, and on both with the
+// plain sweeps over all 258 x 258 cells, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "framework/draw.h"
 #include "framework/globals.h"
 #include "framework/maps.h"
+#include "game/map.h"
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/records.h"
@@ -38,9 +40,56 @@ void FillLevel() {
     Map[MapIndex(128, 128)] = -1;
     MapWas[MapIndex(130, 128)] = 9;
     Map[MapIndex(130, 128)] = 11;
+    MapEdited();
 }
 
-void Setup() {
+// A room of 10 x 8 cells as the loader lays it out (map cells 3..12 and 3..10
+// inside the border), with a little of everything: ladders, a switch, a plunger,
+// a block, spheres, a key and a door, a spring, a thrower and the exit.
+void FillRoom() {
+    using namespace hv;
+    InitMapTables();
+    const char* rows[] = {
+        "0000000000",
+        "0300X00300",
+        "03022203F0",
+        "0300000300",
+        "03b000030L",
+        "2222220222",
+        "0k0S0s0d0z",
+        "2222222222",
+    };
+    MapW = 16;
+    MapH = 14;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) {
+            int code = 0;
+            switch (rows[y][x]) {
+                case '2': code = 2; break;
+                case '3': code = 3; break;
+                case 'X': code = -1; break;
+                case 'F': code = 46; break;
+                case 'L': code = 33; break;
+                case 'b': code = 11; break;
+                case 'k': code = 49; break;
+                case 'd': code = 50; break;
+                case 's': code = 22; break;
+                case 'z': code = 29; break;
+                case 'S': code = 63; break;
+                default: break;
+            }
+            Map[MapIndex(x + 3, y + 3)] = code;
+            if (code == 49 || code == 50) MapT[MapIndex(x + 3, y + 3)] = -2;
+        }
+    for (int x = 0; x < MapW; ++x) {
+        Map[MapIndex(x, MapH - 1)] = 5;
+        Map[MapIndex(x, MapH)] = Map[MapIndex(x, 0)] = 2;
+    }
+    for (int y = 0; y < MapH; ++y) Map[MapIndex(0, y)] = Map[MapIndex(MapW - 1, y)] = 2;
+    MapEdited();
+}
+
+void Setup(bool room = false) {
     using namespace hv;
     Options[OptFrameSkip] = 0;
     DrawMax[1] = DrawMax[2] = DrawMax[3] = 100000;
@@ -50,14 +99,16 @@ void Setup() {
     for (int n = 1; n <= 3; ++n) bg[n] = pf::CreateImage(64, 64, 256);
     swirl = pf::CreateImage(64, 64);
     LevelBGUse = 1;
-    FillLevel();
+    if (room) FillRoom();
+    else FillLevel();
     players.Clear();
     pla = std::make_shared<yer>();
     pla->df = 1;
     players.AddLast(pla);
     zoom = 1;
-    scrx = 128 * 64 - 640;
-    scry = 128 * 64 - 480;
+    const int mid = room ? 8 : 128;
+    scrx = static_cast<float>(mid * 64 - 640);
+    scry = static_cast<float>(mid * 64 - 480);
     stripes = 120;
     MustLeft = 0;
 }
@@ -70,16 +121,30 @@ void Frame() {
     hv::TileLogicPass();
 }
 
-void BM_PlayFrameHeadless(benchmark::State& state) {
+void HeadlessFrames(benchmark::State& state, bool room) {
     pf::UseHeadless();
-    Setup();
+    Setup(room);
     for (auto _ : state) {
         Frame();
         pf::Flip(0);
     }
     state.counters["images"] = hv::DrawCount[1] + hv::DrawCount[2];
 }
+
+void BM_PlayFrameHeadless(benchmark::State& state) { HeadlessFrames(state, false); }
 BENCHMARK(BM_PlayFrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrameRoomHeadless(benchmark::State& state) { HeadlessFrames(state, true); }
+BENCHMARK(BM_PlayFrameRoomHeadless)->Unit(benchmark::kMicrosecond);
+
+// Both frames once more with the plain sweeps over all 258 x 258 cells.
+void BM_PlayFramePlainSweeps(benchmark::State& state) {
+    hv::PlainTileSweeps = true;
+    HeadlessFrames(state, state.range(0) == 1);
+    hv::PlainTileSweeps = false;
+    state.SetLabel(state.range(0) == 1 ? "room" : "full level");
+}
+BENCHMARK(BM_PlayFramePlainSweeps)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same frame with a crowd: 50 movers (ten of each kind) around the player,
 // 500 particles of all seven kinds and 100 flame puffs, then the movers, the

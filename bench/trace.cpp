@@ -1,9 +1,11 @@
 // A play trace of 3,600 frames (one minute of play at 60 frames a second) on a
-// full 250 x 250 level, start-up and the temporary tree included. Needs the data
+// full 250 x 250 level, start-up and the temporary tree included; ten minutes
+// of play in a small room; the start-up alone; an hour of play. Needs the data
 // tree that make run lays out.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -50,6 +52,54 @@ void BM_Trace3600Frames(benchmark::State& state) {
                                                       benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Trace3600Frames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// Ten minutes of play (36,000 frames) in a walled room of 10 x 8 cells:
+// walking, climbing and jumping about, never reaching an exit or a hazard. Its rate over real time
+// counts the start-up once; play_x_realtime leaves it out (the start-up measured
+// by a one-frame trace of the same room).
+void BM_TraceRoom(benchmark::State& state) {
+    tr::Options o;
+    if (!InTree(state, o)) return;
+    o.packText = tr::PackText({
+        "2222222222",
+        "2300000032",
+        "2302220032",
+        "2300000032",
+        "2300000032",
+        "2300S00032",
+        "2222222222",
+        "2222222222",
+    });
+    tr::Options once = o;
+    once.frames = 1;
+    o.frames = 36000;
+    for (int k = 0; k < 150; ++k) {
+        const auto part = tr::ParseInput("40 -\n60 right\n30 up\n60 left\n20 jumpright\n30 jumpleft\n");
+        o.input.insert(o.input.end(), part.begin(), part.end());
+    }
+    double startUp = 0;
+    for (int k = 0; k < 2; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        tr::Run(once);
+        startUp += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 2;
+    }
+    int frames = 0;
+    double took = 0;
+    tr::Result r;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        r = tr::Run(o);
+        took += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        frames = static_cast<int>(r.frames.size());
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.SetLabel(tr::OutcomeName(r.outcome));
+    state.counters["frames"] = frames;
+    state.counters["x_realtime"] = 600.0 * runs / took;
+    state.counters["play_x_realtime"] = 600.0 * runs / (took - startUp * runs);
+    state.counters["startup_ms"] = startUp * 1000;
+}
+BENCHMARK(BM_TraceRoom)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The start-up's own work up to the first frame of play, headless: the data tree
 // copied, settings, fonts, pictures, sounds, music samples, the speed test, the

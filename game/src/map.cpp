@@ -8,6 +8,7 @@
 #include "game/records.h"
 #include "game/state.h"
 #include "levels/tiles.h"
+#include "tiles/tiles.h"
 
 namespace hv {
 
@@ -50,11 +51,14 @@ int SetMap(int x, int y, int code, int t) {
     const int i = WrapIndex(x, y);
     Map[i] = code;
     if (t != NoTimer) MapT[i] = t;
+    WatchCell(i);
     return 0;
 }
 
 int SetMapW(int x, int y, int code) {
-    MapWas[WrapIndex(x, y)] = code;
+    const int i = WrapIndex(x, y);
+    MapWas[i] = code;
+    WatchCell(i);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/comments.h"
 #include "framework/globals.h"
 #include "framework/scores.h"
+#include "game/map.h"
 #include "game/records.h"
 #include "game/state.h"
 #include "player/player.h"
@@ -35,6 +36,7 @@ void ResetForLevel() {
     ResetPlayerForLevel();
     ResetCellsForLevel();
     ClearLevelLists();
+    MapEdited();
 }
 
 void ResetForEditorLoad() {
@@ -42,6 +44,7 @@ void ResetForEditorLoad() {
     ResetLevelClock();
     ResetCellsForLevel();
     ClearLevelLists();
+    MapEdited();
 }
 
 void ResetForThumbnail() {

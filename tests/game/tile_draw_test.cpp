@@ -28,6 +28,7 @@ protected:
     }
     // One tile draw pass on a fresh frame; its image draws of the tile sheet.
     std::vector<pf::DrawCall> Pass() {
+        MapEdited();
         CLS3d(1);
         ResetDraw();
         h->ClearLog();

@@ -8,6 +8,7 @@
 #include "framework/maps.h"
 #include "game_fixture.h"
 #include "platform/random.h"
+#include "tiles/tiles.h"
 
 namespace gametest {
 
@@ -39,6 +40,7 @@ protected:
     void Reset() {
         using namespace hv;
         for (int* g : {Map, MapWas, MapT, MapOX, MapOY, MapDrop, MapDropGo}) std::fill(g, g + MapCells, 0);
+        MapEdited();
         ResetForLevel();
         ResetForGame();
         particles.Clear();
@@ -62,9 +64,12 @@ protected:
     static int& OX(int x, int y) { return hv::MapOX[hv::MapIndex(x, y)]; }
     static int& OY(int x, int y) { return hv::MapOY[hv::MapIndex(x, y)]; }
 
+    // The test sets cells straight into the grids, so each frame's passes look
+    // at every cell afresh.
     void Frame() {
         using namespace hv;
         ++frame;
+        MapEdited();
         h->ClearLog();
         CLS3d(1);
         TileDrawPass();
@@ -78,6 +83,23 @@ protected:
     }
     void RunTo(int f) {
         while (frame < f) Frame();
+    }
+
+    // What a visit to (x, y) could change: every layer but the drop-in of the
+    // cells within two of it, the tile logic's flags, the must-collect count, the
+    // record lists, the effects started and the generator.
+    static std::vector<int> AroundCell(int x, int y, int sounds) {
+        using namespace hv;
+        std::vector<int> s;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const int c = MapIndex(x + dx, y + dy);
+                for (const int* g : {Map, MapT, MapWas, MapOX, MapOY}) s.push_back(g[c]);
+            }
+        for (int v : {dooropen, ladderpress, laddersound, blocklanded, MustLeft, particles.Count(), baddies.Count(),
+                      sounds, pf::RndSeed()})
+            s.push_back(v);
+        return s;
     }
 
     // The frames in which effect id started (once per start).

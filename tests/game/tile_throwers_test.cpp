@@ -13,6 +13,7 @@ protected:
     std::vector<int> Firings(int first, int last) {
         std::vector<int> out;
         AllLanded = 1;
+        MapEdited();
         for (levang = first; levang <= last; ++levang) {
             const int before = baddies.Count();
             TileLogicPass();

@@ -172,17 +172,7 @@ TEST_F(Timers, CellsTheSweepPassesByAreOnesNoRuleWouldChange) {
     const int cell = MapIndex(x, y);
     int sounds = 0;
     effectStarted = [&sounds](int, float, float, float) { ++sounds; };
-    auto state = [&] {
-        std::vector<int> s;
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const int c = MapIndex(x + dx, y + dy);
-                for (const int* g : {Map, MapT, MapWas, MapOX, MapOY}) s.push_back(g[c]);
-            }
-        for (int v : {dooropen, ladderpress, laddersound, blocklanded, particles.Count(), baddies.Count(), sounds})
-            s.push_back(v);
-        return s;
-    };
+    auto state = [&] { return AroundCell(x, y, sounds); };
     int quiet = 0;
     AllLanded = 1;
     levang = 0;

@@ -1,6 +1,8 @@
 // Every shipped level is solvable: its recorded solution, replayed on the exact
-// shipped file, reaches the exit with time left on the par. One test per level,
-// named after its pack and play number, so CTest runs them side by side.
+// shipped file, reaches the exit with time left on the par; and played again
+// with the plain tile sweeps over all 258 x 258 cells, it gives the same trace
+// byte for byte, draws included. One test per level, named after its pack and
+// play number, so CTest runs them side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "plays.h"
 #include "test_support.h"
 #include "trace/trace.h"
 
@@ -82,7 +85,15 @@ TEST_P(ShippedReplay, ReachesTheExitWithinThePar) {
     o.input = tr::ParseInput(Bytes(input));
     o.stopAtExit = true;
     o.frames = s.par;  // a run that has not arrived by the par has failed anyway
-    const tr::Result r = tr::Run(o);
+    o.movers = true;
+    o.draws = true;
+    tr::Options plain = o;
+    plain.plainSweeps = true;
+    const std::vector<tr::Result> both = tr::RunEach({o, plain});
+    const tr::Result& r = both[0];
+    const std::string trace = tr::Format(r, o), plainTrace = tr::Format(both[1], plain);
+    EXPECT_TRUE(trace == plainTrace) << "the plain sweeps part from the passes' own at "
+                                     << tracetest::FirstDifference(plainTrace, trace, "plain", "passes");
     ASSERT_EQ(r.level, s.level);
     EXPECT_EQ(r.outcome, tr::Outcome::Exit) << "the replay ends with " << tr::OutcomeName(r.outcome) << " in frame "
                                             << r.endFrame << ", the player at " << (r.frames.empty() ? 0 : r.frames.back().x)

@@ -8,11 +8,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "plays.h"
 #include "test_support.h"
 #include "trace/trace.h"
 
@@ -54,24 +54,6 @@ std::vector<Level> AllLevels() {
     return all;
 }
 
-// Runs of 1 to 40 frames, each holding a random set of the play controls; now and
-// then a restart, so level loads come round again too.
-std::vector<tr::InputRun> RandomControls(unsigned seed, int frames) {
-    std::mt19937 rng(seed);
-    const unsigned play[] = {tr::Up, tr::Down, tr::Left, tr::Right, tr::Hold, tr::JumpLeft, tr::JumpRight, tr::Use};
-    std::vector<tr::InputRun> out;
-    for (int total = 0; total < frames;) {
-        tr::InputRun run;
-        run.count = 1 + static_cast<int>(rng() % 40);
-        for (unsigned c : play)
-            if (rng() % 4 == 0) run.controls |= c;
-        if (rng() % 80 == 0) run.controls = tr::Restart;
-        total += run.count;
-        out.push_back(run);
-    }
-    return out;
-}
-
 class Soak : public ::testing::TestWithParam<Level> {};
 
 TEST_P(Soak, ListsStayBoundedOnRandomControls) {
@@ -87,7 +69,7 @@ TEST_P(Soak, ListsStayBoundedOnRandomControls) {
         o.tree = HOPVANE_TREE_DIR;
         o.packFile = (kShipped / l.file).string();
         o.level = l.level;
-        o.input = RandomControls(seed + attempt * 7919u, kFrames - played);
+        o.input = tracetest::RandomControls(seed + attempt * 7919u, kFrames - played);
         o.frames = kFrames - played;
         o.seed = static_cast<int32_t>((seed + attempt) & 0x7fffffff);
         const tr::Result r = tr::Run(o);

@@ -136,6 +136,37 @@ TEST(Trace, TheSameOptionsGiveTheSameTrace) {
     EXPECT_NE(first.find("7:1.4:0:"), std::string::npos);
 }
 
+// Plays after one shared start-up: each gets just the trace Run gives it, draws
+// and all, whatever was played before it; a play's error comes back as an error.
+TEST(Trace, EachPlayOfOneStartUpTracesAsARunOfItsOwn) {
+    tr::Options a = RoomTrace(110);
+    a.input = tr::ParseInput("90 -\n20 right\n");
+    tr::Options b = RoomTrace(90);
+    b.input = tr::ParseInput("40 -\n30 right+jumpright\n");
+    b.seed = 77;
+    b.draws = true;
+    b.movers = true;
+    b.watch = {{5, 4}};
+    const std::vector<tr::Result> both = tr::RunEach({a, b});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].frames.size(), 110u);
+    EXPECT_GT(both[0].frames.back().x, both[0].startX);
+    const tr::Result alone = tr::Run(b);
+    EXPECT_EQ(tr::Format(both[1], b), tr::Format(alone, b));
+    ASSERT_EQ(alone.frames.size(), 90u);
+    // Frames drawn differently digest differently; a trace without draws has none.
+    EXPECT_GT(alone.frames[50].drawCalls, 10);
+    EXPECT_NE(alone.frames[50].draws, alone.frames[80].draws);
+    EXPECT_EQ(both[0].frames[50].drawCalls, 0);
+
+    tr::Options missing = RoomTrace(5);
+    missing.level = 2;
+    EXPECT_THROW(tr::RunEach({missing}), tr::Error);
+    tr::Options other = RoomTrace(5);
+    other.packText = tr::PackText({"0S0", "222"});
+    EXPECT_THROW(tr::RunEach({a, other}), tr::Error);
+}
+
 // A listing of every file under root: size and change time.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Listing(const fs::path& root) {
     std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> out;

@@ -15,7 +15,7 @@ namespace {
 const char* const kUsage =
     "usage: hopvane-trace --pack FILE [--tree DIR] [--point N | --level N] [--input FILE]\n"
     "                     [--frames N] [--stop-at-exit] [--style 0|1] [--watch X,Y]...\n"
-    "                     [--seed N] [--movers]\n";
+    "                     [--seed N] [--movers] [--draws] [--plain-sweeps]\n";
 
 int Whole(const std::string& flag, const std::string& text) {
     size_t used = 0;
@@ -80,6 +80,10 @@ int main(int argc, char** argv) {
                 o.seed = Whole(a, value());
             } else if (a == "--movers") {
                 o.movers = true;
+            } else if (a == "--draws") {
+                o.draws = true;
+            } else if (a == "--plain-sweeps") {
+                o.plainSweeps = true;
             } else if (a == "--help" || a == "-h") {
                 std::fputs(kUsage, stdout);
                 return 0;

@@ -33,6 +33,11 @@ int IsAtT(int x, int y, int who = AskPlayer);
 int SetMap(int x, int y, int code, int t = NoTimer);
 int SetMapW(int x, int y, int code);
 
+// The tile passes visit only the cells that can matter, and learn of changes
+// through SetMap and SetMapW. After any other write to the grids (a load, the
+// flip, a test's own cells) MapEdited makes them look at every cell again.
+void MapEdited();
+
 int IsLadder(int x, int y, int who = AskPlayer);
 int IsGrip(int x, int y, int who = AskPlayer);
 int IsGrip2(int x, int y, int who = AskPlayer);

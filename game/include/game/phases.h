@@ -19,6 +19,10 @@ void DoorHandOver();
 // tile_logic.cpp: the logic gate, the tile logic sweep and the code after it.
 void TileLogicPass();
 
+// Both tile passes visit every one of the 258 x 258 cells while this is set:
+// the plain sweeps, against which the tests check the passes' own choice of cells.
+extern bool PlainTileSweeps;
+
 // player/control.cpp: the player phase (control, motion, and the cell rules of
 // cells/).
 void PlayerPhase();

@@ -10,8 +10,8 @@ namespace hv {
 void ResetForGame();
 // Every play level load.
 void ResetForLevel();
-// The editor's level load: the spin, the level clock, the leave-cell memory and
-// the record lists.
+// The editor's level load: the spin, the level clock, the leave-cell memory,
+// the record lists and the tile passes' watched cells.
 void ResetForEditorLoad();
 // A thumbnail's load: the level clock and the leave-cell memory.
 void ResetForThumbnail();

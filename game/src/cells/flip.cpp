@@ -7,6 +7,7 @@
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "game/actions.h"
+#include "game/map.h"
 #include "game/records.h"
 #include "game/state.h"
 #include "levels/tiles.h"
@@ -74,6 +75,7 @@ void RotLev() {
     // level stays closed below and nobody falls out through the seam.
     for (int* layer : {Map, MapT, MapWas, MapOX, MapOY})
         std::copy_n(layer + MapIndex(0, kMirror), MapPlayEdge, layer + MapIndex(0, 0));
+    MapEdited();
     scrx = aimx = static_cast<float>(p.x * 64 - JScrw / 2);
     scry = aimy = static_cast<float>(p.y * 64 - JScrh / 2);
     spinrot = kFlipSpin;

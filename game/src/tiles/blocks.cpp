@@ -63,6 +63,7 @@ void HandOver(int o, int t, int code) {
     if (KeyOrDoor(Map[o]) && keptColour[o] != 0) MapT[o] = keptColour[o];
     keptColour[o] = 0;
     Map[t] = code;
+    WatchCell(t);
 }
 
 // One sweep's motion; false once the block has been handed on (its visit ends).

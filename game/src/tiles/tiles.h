@@ -1,8 +1,8 @@
 // The tile logic sweep (tile_logic.cpp) and its families of rules, a file for
 // each here in tiles/. Each rule works on the visited cell (x, y) by its grid
 // index, and reaches any other cell through the map wrap. Each file owns the
-// flags that it alone uses. Only the tile logic's files (and the tests) include
-// this header.
+// flags that it alone uses. Only the tile passes, the map's writers and the
+// tests include this header.
 #pragma once
 
 #include "levels/tiles.h"
@@ -17,6 +17,20 @@ void TileLogicCell(int x, int y, int cell);
 void TileCellRules(int x, int y, int cell);
 bool QuietCell(int cell);
 void AfterTileLogic();
+
+// The watched cells, those the sweep visits: every cell whose visit could do
+// anything (a code some rule or the block step acts on, a must-collect sphere
+// in either layer, a plunger held down under a block, a running timer).
+bool CellMatters(int cell);
+// A cell written other than by its own visit: watched from now on (it leaves
+// the watch once a visit finds it idle). Cells beyond the sweep are ignored.
+void WatchCell(int cell);
+// Whether any cell holds a pressed Switch.
+bool SwitchDown();
+
+// tile_draw.cpp: every cell drops in again after a load, so the draw pass moves
+// all of them until a pass finds none still on its way.
+void RestartDropIn();
 
 // blocks.cpp: movable blocks and TNT, the last step of a sweep's visit.
 void BlockStep(int x, int y, int cell);

@@ -1,10 +1,15 @@
 // The trace run: the real start-up and play loop on a headless backend that
 // feeds the scripted controls in as key presses and notes the effects started.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -16,6 +21,7 @@
 #include "framework/sound.h"
 #include "framework/startup.h"
 #include "framework/title.h"
+#include "game/phases.h"
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
@@ -66,6 +72,10 @@ class TraceBackend : public pf::Headless {
 public:
     explicit TraceBackend(const std::vector<InputRun>& runs) : runs_(runs) {}
 
+    // The controls of the play to come (a backend may serve several plays in turn).
+    void UseInput(const std::vector<InputRun>& runs) { runs_ = runs; }
+    void KeepDraws(bool keep) { keepDraws_ = keep; }
+
     // From the game's first level load on, input frame 1 is being played.
     void Arm() {
         for (const ControlKey& c : kControlKeys) codes_.push_back(c.slot < 0 ? kEscKey : KeyV[c.slot]);
@@ -73,6 +83,13 @@ public:
         inputFrame_ = 1;
     }
     std::vector<Sound> TakeSounds() { return std::exchange(sounds_, {}); }
+    // The digest and count of the draws since the last call.
+    std::pair<uint64_t, int> TakeDraws() {
+        const std::pair<uint64_t, int> d{drawDigest_, drawCount_};
+        drawDigest_ = kDigestStart;
+        drawCount_ = 0;
+        return d;
+    }
 
     void PumpEvents(std::vector<pf::InputEvent>& out) override {
         pf::Headless::PumpEvents(out);
@@ -88,9 +105,24 @@ public:
         }
         sent_ = want;
     }
-    // Nothing reads a trace's pictures back: draws are not kept.
-    void Draw(const pf::DrawCall&) override {}
-    void Clear(int, int, int) override {}
+    // Nothing reads a trace's pictures back: draws are not kept, at most digested.
+    void Draw(const pf::DrawCall& c) override {
+        if (!armed_ || !keepDraws_) return;
+        ++drawCount_;
+        const int image = Known(images_, c.image), font = Known(fonts_, c.font);
+        for (int v : {static_cast<int>(c.kind), image, c.frame, c.r, c.g, c.b, c.blend, font}) Mix(static_cast<uint32_t>(v));
+        for (float v : {c.x, c.y, c.w, c.h, c.scaleX, c.scaleY, c.rotation, c.alpha}) {
+            uint32_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            Mix(bits);
+        }
+        for (unsigned char ch : c.text) Mix(ch);
+    }
+    void Clear(int r, int g, int b) override {
+        if (!armed_ || !keepDraws_) return;
+        ++drawCount_;
+        for (int v : {-1, r, g, b}) Mix(static_cast<uint32_t>(v));
+    }
 
     void Show(int sync) override {
         idleSleeps_ = 0;
@@ -127,8 +159,21 @@ private:
         return 0;
     }
 
+    // Handles count on through every start-up of a process: pictures and fonts
+    // go into the digest by the order in which the play first draws them.
+    static int Known(std::map<int, int>& seen, int handle) {
+        return seen.emplace(handle, static_cast<int>(seen.size()) + 1).first->second;
+    }
+    // FNV-1a over whole values, 64 bits.
+    static constexpr uint64_t kDigestStart = 14695981039346656037ull;
+    void Mix(uint32_t v) { drawDigest_ = (drawDigest_ ^ v) * 1099511628211ull; }
+
     std::vector<InputRun> runs_;
     std::vector<int> codes_;
+    bool keepDraws_ = false;
+    std::map<int, int> images_, fonts_;
+    uint64_t drawDigest_ = kDigestStart;
+    int drawCount_ = 0;
     bool armed_ = false;
     int inputFrame_ = 0;
     unsigned sent_ = 0;
@@ -220,9 +265,7 @@ int StartLevel(const Options& o) {
     return o.point == 1 ? 1 : 4 * (o.point - 1);
 }
 
-}  // namespace
-
-Result Run(const Options& o) {
+void Check(const Options& o) {
     if (o.tree.empty() || !fs::is_directory(fs::path(o.tree) / "Files"))
         throw Error("no data tree at " + (o.tree.empty() ? std::string("(none)") : o.tree));
     if (o.point < 1) throw Error("no starting point " + std::to_string(o.point));
@@ -232,74 +275,102 @@ Result Run(const Options& o) {
             throw Error("watched cell " + std::to_string(x) + "," + std::to_string(y) + " is off the map");
     for (const InputRun& r : o.input)
         if (r.count < 0) throw Error("a run of input has a negative count");
-    const std::string packText = o.packFile.empty() ? o.packText : ReadWhole(o.packFile);
+    if (o.frames < 0) throw Error("frames must not be negative");
+}
 
-    TempDir temp;
-    CopyAssets(o.tree, temp.Path());
-    {
-        std::ofstream out(temp.Path() / "Hopvane10_Levels" / kPackFile, std::ios::binary);
-        out << packText;
-        if (!out) throw Error("cannot write the temporary pack");
+// The program started up on a temporary tree with one pack, ready for plays.
+class Session {
+public:
+    // Copies the tree, writes the pack and starts the program up.
+    explicit Session(const Options& common) {
+        const std::string packText = common.packFile.empty() ? common.packText : ReadWhole(common.packFile);
+        CopyAssets(common.tree, temp_.Path());
+        {
+            std::ofstream out(temp_.Path() / "Hopvane10_Levels" / kPackFile, std::ios::binary);
+            out << packText;
+            if (!out) throw Error("cannot write the temporary pack");
+        }
+        auto owned = std::make_unique<TraceBackend>(common.input);
+        backend_ = owned.get();
+        pf::SetBackend(std::move(owned));
+        pf::ResetPlatform();
+        SetDataRoot(temp_.Path().string() + "/");
+        InstallHooks();
+        Observe();
+        try {
+            StartUp();
+        } catch (const FinishExit&) {
+            finished_ = true;  // the start-up's own input ended the program
+        } catch (...) {
+            CleanUp();
+            throw;
+        }
+    }
+    ~Session() { CleanUp(); }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // One game from the started program, as Run plays it.
+    Result Play(const Options& o) {
+        o_ = &o;
+        result_ = Result{};
+        first_ = StartLevel(o);
+        started_ = reloaded_ = stopped_ = false;
+        pass_ = 0;
+        backend_->UseInput(o.input);
+        backend_->KeepDraws(o.draws);
+        PlainTileSweeps = o.plainSweeps;
+        try {
+            if (!finished_) StartGame();
+        } catch (const FinishExit&) {
+            // Alt+F4 or a close request in the input ended the program.
+        } catch (const Stop&) {
+            // A stop in the pause menu ends the frame that opened it, whose record
+            // would have come once the menu closed.
+            if (!stopped_ && pla) {
+                ++pass_;
+                Record();
+            }
+            stopped_ = true;  // Exit when the observer said so, else Frames
+        } catch (const GameEnded&) {
+            // The outcome follows from the end code below.
+        }
+        PlainTileSweeps = false;
+        if (!started_) throw Error("level " + std::to_string(first_) + " of the pack cannot be played");
+        if (!stopped_) {
+            switch (play.EndCode) {
+                case 1: result_.outcome = Outcome::Complete; break;
+                case 99: result_.outcome = Outcome::Quit; break;
+                default: result_.outcome = Outcome::GameOver; break;
+            }
+        }
+        result_.endFrame = pass_;
+        return std::move(result_);
     }
 
-    Result result;
-    auto owned = std::make_unique<TraceBackend>(o.input);
-    TraceBackend& backend = *owned;
-    pf::SetBackend(std::move(owned));
-    pf::ResetPlatform();
-    SetDataRoot(temp.Path().string() + "/");
-    InstallHooks();
-
-    const int first = StartLevel(o);
-    bool started = false, reloaded = false;
-    int pass = 0;
-    bool stopped = false;
-
+private:
     // In place of the title screen: the pack, the starting point and the game.
-    auto startGame = [&] {
+    void StartGame() {
+        const Options& o = *o_;
         for (const auto& p : packs)
             if (p->filename == kPackFile) playlevel = p;
         if (!playlevel) throw Error("not a level pack");
-        if (first > playlevel->Levels)
-            throw Error("the pack has no level " + std::to_string(first) + " (it has " +
+        if (first_ > playlevel->Levels)
+            throw Error("the pack has no level " + std::to_string(first_) + " (it has " +
                         std::to_string(playlevel->Levels) + ")");
-        result.pack = playlevel->Name;
+        result_.pack = playlevel->Name;
         GameFile = kPackFile;
         starterfor10 = o.level > 0 ? 1 : o.point;
         hv::Options[21] = o.style;
         hv::Options[7] = 0;  // every frame drawn: a frame is one pass and one show
         if (o.seed) pf::SeedRnd(*o.seed);
         PlayGame();
-    };
+    }
 
-    // The first level load of the game arms the input, once it has put the camera
-    // on the start: all that is left of the load then is its song. A start at a
-    // given level loads that level over the point's one, inside the same load; the
-    // outer load's song, from the same clock, is the same song again.
-    auto camera = levelHooks.setCamera;
-    levelHooks.setCamera = [&, camera](float sx, float sy, float ax, float ay) {
-        if (camera) camera(sx, sy, ax, ay);
-        if (InGame != 1 || started) return;
-        if (o.level > 0 && !reloaded) {
-            reloaded = true;
-            play.CurLevel = o.level;
-            if (GetMap(GameFile, o.level) == -1)
-                throw Error("level " + std::to_string(o.level) + " of the pack cannot be played");
-            return;
-        }
-        started = true;
-        result.startX = pla ? pla->x : 0;
-        result.startY = pla ? pla->y : 0;
-        result.mapW = MapW;
-        result.mapH = MapH;
-        result.level = play.CurLevel;
-        backend.Arm();
-    };
-
-    // The state after a pass, as frame record `pass`.
-    auto record = [&] {
+    // The state after a pass, as frame record `pass_`.
+    void Record() {
         Frame f;
-        f.frame = pass;
+        f.frame = pass_;
         const yer& p = *pla;
         f.x = p.x;
         f.y = p.y;
@@ -316,38 +387,71 @@ Result Run(const Options& o) {
         f.movers = baddies.Count();
         f.particles = particles.Count();
         f.flames = flames.Count();
-        f.sfx = backend.TakeSounds();
-        for (const auto& [x, y] : o.watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
+        f.sfx = backend_->TakeSounds();
+        std::tie(f.draws, f.drawCalls) = backend_->TakeDraws();
+        for (const auto& [x, y] : o_->watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
         for (const auto& m : baddies) f.moverList.push_back({m->t, m->x, m->y, m->ox, m->oy});
-        result.frames.push_back(std::move(f));
-    };
+        result_.frames.push_back(std::move(f));
+    }
 
-    // Every pass of the play loop passes here once, after its phases and before
-    // its show; the pause menu's frames run with InGame 2.
-    auto music = hooks.musicPlay;
-    hooks.musicPlay = [&, music] {
-        if (music) music();
-        if (started && InGame == 0) throw GameEnded{};
-        if (!started || InGame != 1 || !pla) return;
-        ++pass;
-        record();
-        if (o.stopAtExit && pla->dead == DeadExit) {
-            result.outcome = Outcome::Exit;
-            stopped = true;
-            throw Stop{};
-        }
-        if (o.frames > 0 && pass >= o.frames && play.EndCode == 0) {
-            result.outcome = Outcome::Frames;
-            stopped = true;
-            throw Stop{};
-        }
-    };
+    // The hooks that arm the input at the first load and record every pass.
+    void Observe() {
+        // The first level load of the game arms the input, once it has put the camera
+        // on the start: all that is left of the load then is its song. A start at a
+        // given level loads that level over the point's one, inside the same load; the
+        // outer load's song, from the same clock, is the same song again.
+        auto camera = levelHooks.setCamera;
+        levelHooks.setCamera = [this, camera](float sx, float sy, float ax, float ay) {
+            if (camera) camera(sx, sy, ax, ay);
+            const Options& o = *o_;
+            if (InGame != 1 || started_) return;
+            if (o.level > 0 && !reloaded_) {
+                reloaded_ = true;
+                play.CurLevel = o.level;
+                if (GetMap(GameFile, o.level) == -1)
+                    throw Error("level " + std::to_string(o.level) + " of the pack cannot be played");
+                return;
+            }
+            started_ = true;
+            result_.startX = pla ? pla->x : 0;
+            result_.startY = pla ? pla->y : 0;
+            result_.mapW = MapW;
+            result_.mapH = MapH;
+            result_.level = play.CurLevel;
+            backend_->Arm();
+        };
 
-    effectStarted = [&backend](int id, float rate, float volume, float pan) {
-        backend.NoteSound({id, volume, pan, rate});
-    };
+        // Every pass of the play loop passes here once, after its phases and before
+        // its show; the pause menu's frames run with InGame 2.
+        auto music = hooks.musicPlay;
+        hooks.musicPlay = [this, music] {
+            if (music) music();
+            if (started_ && InGame == 0) throw GameEnded{};
+            if (!started_ || InGame != 1 || !pla) return;
+            const Options& o = *o_;
+            ++pass_;
+            Record();
+            if (o.stopAtExit && pla->dead == DeadExit) {
+                result_.outcome = Outcome::Exit;
+                stopped_ = true;
+                throw Stop{};
+            }
+            if (o.frames > 0 && pass_ >= o.frames && play.EndCode == 0) {
+                result_.outcome = Outcome::Frames;
+                stopped_ = true;
+                throw Stop{};
+            }
+        };
 
-    auto cleanUp = [&] {
+        TraceBackend* backend = backend_;
+        effectStarted = [backend](int id, float rate, float volume, float pan) {
+            backend->NoteSound({id, volume, pan, rate});
+        };
+    }
+
+    void CleanUp() {
+        if (cleaned_) return;
+        cleaned_ = true;
         effectStarted = nullptr;
         CloseLog();
         ClearHooks();
@@ -359,39 +463,192 @@ Result Run(const Options& o) {
         particles.Clear();
         flames.Clear();
         InGame = 0;
+        PlainTileSweeps = false;
         pf::UseHeadless();  // drops the trace backend and the platform's state
-    };
-    try {
-        if (o.frames < 0) throw Error("frames must not be negative");
-        StartUp();
-        startGame();
-    } catch (const FinishExit&) {
-        // Alt+F4 or a close request in the input ended the program.
-    } catch (const Stop&) {
-        // A stop in the pause menu ends the frame that opened it, whose record
-        // would have come once the menu closed.
-        if (!stopped && pla) {
-            ++pass;
-            record();
-        }
-        stopped = true;  // Exit when the observer said so, else Frames
-    } catch (const GameEnded&) {
-        // The outcome follows from the end code below.
-    } catch (...) {
-        cleanUp();
-        throw;
     }
-    cleanUp();
-    if (!started) throw Error("level " + std::to_string(first) + " of the pack cannot be played");
-    if (!stopped) {
-        switch (play.EndCode) {
-            case 1: result.outcome = Outcome::Complete; break;
-            case 99: result.outcome = Outcome::Quit; break;
-            default: result.outcome = Outcome::GameOver; break;
-        }
+
+    TempDir temp_;
+    TraceBackend* backend_ = nullptr;
+    const Options* o_ = nullptr;
+    Result result_;
+    int first_ = 1;
+    bool started_ = false, reloaded_ = false, stopped_ = false, finished_ = false, cleaned_ = false;
+    int pass_ = 0;
+};
+
+// A result as bytes through a pipe, and back.
+class Bytes {
+public:
+    std::string data;
+
+    void Put(int64_t v) { data.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void Put(float v) {
+        int32_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Put(int64_t{bits});
     }
-    result.endFrame = pass;
-    return result;
+    void Put(const std::string& s) {
+        Put(static_cast<int64_t>(s.size()));
+        data += s;
+    }
+
+    int64_t Int() {
+        int64_t v = 0;
+        if (at_ + sizeof v > data.size()) throw Error("a play's record came back cut short");
+        std::memcpy(&v, data.data() + at_, sizeof v);
+        at_ += sizeof v;
+        return v;
+    }
+    float Float() {
+        const auto bits = static_cast<int32_t>(Int());
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+    std::string Text() {
+        const auto n = static_cast<size_t>(Int());
+        if (n > data.size() - at_) throw Error("a play's record came back cut short");
+        std::string s = data.substr(at_, n);
+        at_ += n;
+        return s;
+    }
+
+private:
+    size_t at_ = 0;
+};
+
+// Kinds of message from a play's process.
+constexpr int64_t kPlayed = 1, kFailed = 2;
+
+void Write(Bytes& b, const Result& r) {
+    for (int v : {r.startX, r.startY, r.mapW, r.mapH, r.level, static_cast<int>(r.outcome), r.endFrame}) b.Put(int64_t{v});
+    b.Put(r.pack);
+    b.Put(static_cast<int64_t>(r.frames.size()));
+    for (const Frame& f : r.frames) {
+        for (int v : {f.frame, f.x, f.y, f.ox, f.oy, f.anim, f.show, f.d, f.dead, f.lives, f.jet, f.movers,
+                      f.particles, f.flames, f.drawCalls})
+            b.Put(int64_t{v});
+        b.Put(f.score);
+        b.Put(static_cast<int64_t>(f.draws));
+        for (int h : f.hold) b.Put(int64_t{h});
+        b.Put(static_cast<int64_t>(f.sfx.size()));
+        for (const Sound& s : f.sfx) {
+            b.Put(int64_t{s.id});
+            for (float v : {s.volume, s.pan, s.rate}) b.Put(v);
+        }
+        b.Put(static_cast<int64_t>(f.cells.size()));
+        for (const Cell& c : f.cells)
+            for (int v : {c.x, c.y, c.code, c.timer}) b.Put(int64_t{v});
+        b.Put(static_cast<int64_t>(f.moverList.size()));
+        for (const Mover& m : f.moverList)
+            for (int v : {m.t, m.x, m.y, m.ox, m.oy}) b.Put(int64_t{v});
+    }
+}
+
+Result Read(Bytes& b) {
+    Result r;
+    auto i = [&b] { return static_cast<int>(b.Int()); };
+    r.startX = i();
+    r.startY = i();
+    r.mapW = i();
+    r.mapH = i();
+    r.level = i();
+    r.outcome = static_cast<Outcome>(i());
+    r.endFrame = i();
+    r.pack = b.Text();
+    r.frames.resize(static_cast<size_t>(b.Int()));
+    for (Frame& f : r.frames) {
+        for (int* v : {&f.frame, &f.x, &f.y, &f.ox, &f.oy, &f.anim, &f.show, &f.d, &f.dead, &f.lives, &f.jet,
+                       &f.movers, &f.particles, &f.flames, &f.drawCalls})
+            *v = i();
+        f.score = b.Int();
+        f.draws = static_cast<uint64_t>(b.Int());
+        for (int& h : f.hold) h = i();
+        f.sfx.resize(static_cast<size_t>(b.Int()));
+        for (Sound& s : f.sfx) {
+            s.id = i();
+            for (float* v : {&s.volume, &s.pan, &s.rate}) *v = b.Float();
+        }
+        f.cells.resize(static_cast<size_t>(b.Int()));
+        for (Cell& c : f.cells)
+            for (int* v : {&c.x, &c.y, &c.code, &c.timer}) *v = i();
+        f.moverList.resize(static_cast<size_t>(b.Int()));
+        for (Mover& m : f.moverList)
+            for (int* v : {&m.t, &m.x, &m.y, &m.ox, &m.oy}) *v = i();
+    }
+    return r;
+}
+
+// The play in a process of its own, forked from the session: its result (or its
+// error) comes back whole through a pipe.
+Result PlayApart(Session& session, const Options& o) {
+    int fds[2];
+    if (pipe(fds) != 0) throw Error("cannot make a pipe for a play");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        throw Error("cannot start a process for a play");
+    }
+    if (child == 0) {
+        close(fds[0]);
+        Bytes b;
+        try {
+            const Result r = session.Play(o);
+            b.Put(kPlayed);
+            Write(b, r);
+        } catch (const std::exception& e) {
+            b.data.clear();
+            b.Put(kFailed);
+            b.Put(std::string(e.what()));
+        }
+        for (size_t at = 0; at < b.data.size();) {
+            const ssize_t n = write(fds[1], b.data.data() + at, b.data.size() - at);
+            if (n <= 0) _exit(1);
+            at += static_cast<size_t>(n);
+        }
+        _exit(0);  // no exit handlers: the session's tree belongs to the parent
+    }
+    close(fds[1]);
+    Bytes b;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        b.data.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || b.data.empty())
+        throw Error("a play's process ended abnormally");
+    if (b.Int() == kFailed) throw Error(b.Text());
+    return Read(b);
+}
+
+}  // namespace
+
+Result Run(const Options& o) {
+    Check(o);
+    Session session(o);
+    return session.Play(o);
+}
+
+std::vector<Result> RunEach(const std::vector<Options>& plays) {
+    if (plays.empty()) return {};
+    for (const Options& o : plays) {
+        Check(o);
+        if (o.tree != plays[0].tree || o.packFile != plays[0].packFile ||
+            (o.packFile.empty() && o.packText != plays[0].packText))
+            throw Error("the plays of one start-up share the tree and the pack");
+    }
+    Session session(plays[0]);
+    std::vector<Result> out;
+    for (const Options& o : plays) out.push_back(PlayApart(session, o));
+    return out;
 }
 
 }  // namespace hv::trace

@@ -96,6 +96,7 @@ std::string Format(const Result& r, const Options& o) {
     out += "frame\tx\ty\tox\toy\tanim\tshow\td\tdead\tlives\tscore\thold\tjet\tmovers\tparticles\tsfx";
     for (const auto& [x, y] : o.watch) out += "\t" + std::to_string(x) + "," + std::to_string(y);
     if (o.movers) out += "\tmovers_list";
+    if (o.draws) out += "\tdraws";
     out += "\n";
     for (const Frame& f : r.frames) {
         std::string line;
@@ -120,6 +121,11 @@ std::string Format(const Result& r, const Options& o) {
                 line += (i ? ";" : "") + std::to_string(m.t) + ":" + std::to_string(m.x) + "," + std::to_string(m.y) +
                         ":" + std::to_string(m.ox) + "," + std::to_string(m.oy);
             }
+        }
+        if (o.draws) {
+            char digest[17];
+            std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(f.draws));
+            line += "\t" + std::to_string(f.drawCalls) + ":" + digest;
         }
         out += line + "\n";
     }

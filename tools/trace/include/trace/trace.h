@@ -75,6 +75,8 @@ struct Options {
     std::vector<std::pair<int, int>> watch;  // play map cells (border included)
     std::optional<int32_t> seed;             // the generator's seed at the game's start
     bool movers = false;       // Format prints the movers_list column
+    bool draws = false;        // digest every frame's draws (Format prints the draws column)
+    bool plainSweeps = false;  // both tile passes visit every cell (the reference for their own choice)
 };
 
 // An effect as PlaySFX was given it: before its limits and the volume settings.
@@ -104,6 +106,10 @@ struct Frame {
     std::vector<Sound> sfx;         // effects started in this frame
     std::vector<Cell> cells;        // the watched cells, in Options::watch order
     std::vector<Mover> moverList;   // every mover, in list order
+    // With Options::draws: the number of draw calls (screen clears included) and
+    // a digest of everything they were made with, since the last frame's record.
+    int drawCalls = 0;
+    uint64_t draws = 0;
 };
 
 enum class Outcome { Exit, Complete, GameOver, Quit, Frames };
@@ -121,6 +127,11 @@ struct Result {
 // Plays the game once. Works in a temporary tree (removed before returning) and
 // leaves the platform on a fresh headless backend.
 Result Run(const Options& options);
+// Several plays of one pack on one tree after a single start-up: each play runs
+// in a process of its own, forked from the started program, so every play begins
+// from the same state and gives just what Run gives for its options. For tests
+// of many plays (a start-up takes seconds under the sanitizers).
+std::vector<Result> RunEach(const std::vector<Options>& plays);
 
 // The controls file: "COUNT CONTROLS" a line, CONTROLS "-" or names joined by "+"
 // (up down left right hold jumpleft jumpright use restart esc); blank lines and
