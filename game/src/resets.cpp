@@ -10,6 +10,7 @@
 #include "framework/scores.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "hud/hud.h"
 #include "player/player.h"
 #include "tiles/tiles.h"
 
@@ -29,6 +30,7 @@ void ResetForGame() {
 
 void ResetForLevel() {
     ResetSharedForLevel();
+    ResetHudForLevel();
     ResetPlayerForLevel();
     ResetCellsForLevel();
     ResetLadderFlags();
