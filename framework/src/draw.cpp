@@ -54,6 +54,13 @@ void Text(int x, int y, const std::string& text, int alignX, int alignY, pf::Tex
     pf::DrawText(text, static_cast<float>(x), static_cast<float>(y), m);
 }
 
+std::string ShownLine(const std::string& label, const std::string& text, int x, int y) {
+    if (text.size() <= pf::kLongText) return label + text;
+    const size_t shown =
+        pf::TextShownBytes(text, static_cast<float>(x), static_cast<float>(y), pf::TextWidth(label));
+    return label + text.substr(0, shown);
+}
+
 void SetSize(float sx, float sy) {
     if (sy != kNoSecondScale) pf::SetScale(sx, sy);
     else pf::SetScale(sx, sx);

@@ -399,6 +399,23 @@ bool TextWiderThan(const std::string& text, int limit) {
     return false;
 }
 
+size_t TextShownBytes(const std::string& text, float x, float y, int64_t pen) {
+    Font* font = CurrentFont();
+    const Window win = ScreenWindow(x, y);
+    if (font->box || !win.bounded) return text.size();
+    const Reach& r = ReachOf(*font);
+    const float hx = detail::CurrentDrawState().handleX, hy = detail::CurrentDrawState().handleY;
+    if (win.empty || r.bottom - hy < win.y0 || r.top - hy > win.y1) return 0;
+    if (!r.forward) return text.size();
+    for (size_t i = 0; i < text.size(); ++i) {
+        const Glyph& g = font->glyphs[static_cast<unsigned char>(text[i])];
+        if (!g.has) continue;
+        if (static_cast<double>(pen) - hx + r.left > win.x1) return i;
+        pen += g.advance;
+    }
+    return text.size();
+}
+
 int TextHeight(const std::string&) { return CurrentFont()->lineHeight; }
 
 const TextMeasure& MeasureText(const std::string& text, TextMeasure& m) {

@@ -186,6 +186,30 @@ TEST_F(LongText, AMeasureIsKeptForItsTextAndFontAndTakenAgainOtherwise) {
     ExpectSame(Drawn(text, -2000, 10, &stale), Drawn(text, -2000, 10), "a measure of another text");
 }
 
+// A line cut where TextShownBytes says, with a cursor after it, shows what the
+// whole line with its cursor shows.
+TEST_F(LongText, ALineCutWhereItStopsShowingShowsTheSame) {
+    const std::string label = "Title : ", text = Sentence(3000), cursor = "_";
+    const Placement cases[] = {
+        {"from the left edge", 8, 890},       {"from far left", -20000, 100}, {"from the middle", 400, 100},
+        {"below the screen", 8, 700},         {"scaled", 8, 40, 2, 2},         {"turned", 100, 100, 1, 1, 30},
+        {"mirrored", 790, 100, -1, 1},
+    };
+    for (const Placement& c : cases) {
+        pf::SetScale(c.sx, c.sy);
+        pf::SetRotation(c.rotation);
+        const size_t shown = pf::TextShownBytes(text, c.x, c.y, pf::TextWidth(label));
+        ASSERT_LE(shown, text.size()) << c.what;
+        ExpectSame(Drawn(label + text.substr(0, shown) + cursor, c.x, c.y), Drawn(label + text + cursor, c.x, c.y),
+                   c.what);
+    }
+    pf::SetScale(1, 1);
+    pf::SetRotation(0);
+    EXPECT_LT(pf::TextShownBytes(text, 8, 100, pf::TextWidth(label)), 200u);
+    EXPECT_EQ(pf::TextShownBytes(text, 8, 700), 0u) << "nothing of a line below the screen";
+    EXPECT_EQ(pf::TextShownBytes("short", 8, 100), 5u);
+}
+
 TEST_F(LongText, WiderThanReadsNoFurtherThanItNeeds) {
     const std::string text = "Hopvane";
     const int w = pf::TextWidth(text);

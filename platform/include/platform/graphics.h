@@ -131,6 +131,11 @@ int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 // Whether TextWidth(text) exceeds limit, reading no further than that takes.
 bool TextWiderThan(const std::string& text, int limit);
+// The leading bytes of text that DrawText at (x, y) could show when the text
+// follows `pen` pixels of others: no glyph from that byte on, nor of anything
+// after the text, can land on the screen. So text cut there and drawn with what
+// follows it shows the same.
+size_t TextShownBytes(const std::string& text, float x, float y, int64_t pen = 0);
 
 // Texts longer than this are long: the measure below is kept for them, and
 // their draw records hold only what was drawn.
