@@ -21,6 +21,7 @@
 #include "game/state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "view_setup.h"
 
 namespace {
 
@@ -72,13 +73,8 @@ bool Setup(benchmark::State& state, bool gl) {
     Ledgekid = pf::CreateImage(64, 64, 256);
     LevelBGUse = 1;
     Level();
-    players.Clear();
-    pla = std::make_shared<yer>();
+    benchview::OnePlayerInView();
     pla->lives = 3;
-    players.AddLast(pla);
-    zoom = 1;
-    scrx = 128 * 64 - 640;
-    scry = 128 * 64 - 480;
     play.CurLevel = 1;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "game/state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "view_setup.h"
 
 namespace {
 
@@ -51,13 +52,8 @@ void Setup() {
     swirl = pf::CreateImage(64, 64);
     LevelBGUse = 1;
     FillLevel();
-    players.Clear();
-    pla = std::make_shared<yer>();
+    benchview::OnePlayerInView();
     pla->df = 1;
-    players.AddLast(pla);
-    zoom = 1;
-    scrx = 128 * 64 - 640;
-    scry = 128 * 64 - 480;
     stripes = 120;
     MustLeft = 0;
 }
