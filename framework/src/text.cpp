@@ -103,6 +103,7 @@ int64_t TextInt64Saturated(const std::string& text) {
     return n.held == kHeldAt ? INT64_MAX : static_cast<int64_t>(n.held);
 }
 
+// The low 32 bits of the 64-bit reading are the 32-bit register's wrapped value.
 int TextInt(const std::string& text) {
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(TextInt64(text))));
 }
