@@ -10,6 +10,11 @@ TEST_TREE := $(ASAN)/Hopvane
 FUZZ := build/fuzz
 SECONDS ?= 60
 FUZZ_TARGETS := pack_scan pack_load index settings scores music_rules png wav ogg
+# Readers that take values of any length get inputs up to 2 MB (libFuzzer's own
+# limit follows the largest seed, a few hundred bytes here), and their corpus
+# starts with each seed's first line grown by a megabyte.
+FUZZ_LARGE := pack_scan pack_load index settings scores
+FUZZ_MAX_LEN := 2097152
 
 .PHONY: run test test-run deps build build-test tree tree-test bench fuzz soak clean
 
@@ -58,8 +63,12 @@ fuzz:
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ)/corpus/$$t && cp -n tests/fuzz/seeds/$$t/* $(FUZZ)/corpus/$$t/ && \
 	  echo "== $$t: $(SECONDS) s" && \
+	  len=; case " $(FUZZ_LARGE) " in *" $$t "*) len=-max_len=$(FUZZ_MAX_LEN); \
+	    for s in tests/fuzz/seeds/$$t/*; do g="$(FUZZ)/corpus/$$t/long-$${s##*/}"; [ -e "$$g" ] || \
+	      { head -n1 "$$s" | tr -d '\r\n'; head -c 1048576 /dev/zero | tr '\0' A; printf '\r\n'; tail -n +2 "$$s"; } >"$$g"; \
+	    done;; esac; \
 	  SDL_AUDIODRIVER=dummy LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
-	  $(FUZZ)/tests/fuzz/fuzz_$$t $(FUZZ)/corpus/$$t -max_total_time=$(SECONDS) \
+	  $(FUZZ)/tests/fuzz/fuzz_$$t $(FUZZ)/corpus/$$t -max_total_time=$(SECONDS) $$len \
 	    -artifact_prefix=$(CURDIR)/$(FUZZ)/crashes/$$t- -print_final_stats=1 2>$(FUZZ)/$$t.log \
 	  || { tail -60 $(FUZZ)/$$t.log; exit 1; }; \
 	  grep -E "^stat::number_of_executed_units|^INFO: seed corpus|cov:" $(FUZZ)/$$t.log | tail -2; \

@@ -20,6 +20,7 @@
 #include "game/state.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "view_setup.h"
 
 namespace {
 
@@ -101,14 +102,8 @@ void Setup(bool room = false) {
     LevelBGUse = 1;
     if (room) FillRoom();
     else FillLevel();
-    players.Clear();
-    pla = std::make_shared<yer>();
+    benchview::OnePlayerInView(room ? 8 : 128);
     pla->df = 1;
-    players.AddLast(pla);
-    zoom = 1;
-    const int mid = room ? 8 : 128;
-    scrx = static_cast<float>(mid * 64 - 640);
-    scry = static_cast<float>(mid * 64 - 480);
     stripes = 120;
     MustLeft = 0;
 }

@@ -172,6 +172,11 @@ int LoadCommon() {
         const FontSpec& s = specs[slot];
         Font[slot] = pf::LoadImageFont(*s.face, static_cast<int>(static_cast<float>(s.base) * s.factor), pf::SMOOTHFONT);
     }
+    for (const std::string* face : {&mainFace, &titleFace, &displayFace}) {
+        bool failed = false;
+        for (int slot = 1; slot <= 13; ++slot) failed = failed || (specs[slot].face == face && Font[slot] == 0);
+        if (failed) DebugNotLoaded(*face);
+    }
     pf::SetImageFont(Font[1]);
 
     // Channels still sounding play on; their handles are simply forgotten.
@@ -182,11 +187,14 @@ int LoadCommon() {
 
     const int smooth = pf::MASKEDIMAGE | pf::FILTEREDIMAGE;
     Debug("\tDefault Icons");
-    ReplaceImage(CommonIconsF, pf::LoadAnimImage(Paths.common + "icons.png", 16, 16, 0, 64, smooth));
-    ReplaceImage(CommonIcons, pf::LoadAnimImage(Paths.common + "icons.png", 16, 16, 0, 64, pf::MASKEDIMAGE));
+    const std::string icons = Paths.common + "icons.png";
+    ReplaceImage(CommonIconsF, pf::LoadAnimImage(icons, 16, 16, 0, 64, smooth));
+    ReplaceImage(CommonIcons, pf::LoadAnimImage(icons, 16, 16, 0, 64, pf::MASKEDIMAGE));
+    if (CommonIconsF == 0 || CommonIcons == 0) DebugNotLoaded(icons);
     Debug("\tLogos");
-    ReplaceImage(logo, pf::LoadImage(Paths.common + "logo.png", smooth));
-    ReplaceImage(QuabbitLogo, pf::LoadImage(Paths.common + "Quabbit.png", smooth));
+    const std::string logoFile = Paths.common + "logo.png", quabbitFile = Paths.common + "Quabbit.png";
+    ReplaceImage(logo, AssetLoaded(pf::LoadImage(logoFile, smooth), logoFile));
+    ReplaceImage(QuabbitLogo, AssetLoaded(pf::LoadImage(quabbitFile, smooth), quabbitFile));
     Debug("\tBadgeGet");
 
     if (FirstRun == 0) {
@@ -194,14 +202,16 @@ int LoadCommon() {
         DrawBands();
         DrawLogos();
         pf::Flip(-1);
-        tune = pf::LoadSound(Paths.game + GameName1 + ".ogg", 0);
+        const std::string tuneFile = Paths.game + GameName1 + ".ogg";
+        tune = AssetLoaded(pf::LoadSound(tuneFile, 0), tuneFile);
         if (tune != 0) PlayMusic(tune);
         FirstRun = 1;
     }
 
     Debug("");
     Debug("Switching to Game Folder");
-    ReplaceImage(BadgeIcons, pf::LoadAnimImage(Paths.game + "badges.png", 64, 64, 0, 16, smooth));
+    const std::string badges = Paths.game + "badges.png";
+    ReplaceImage(BadgeIcons, AssetLoaded(pf::LoadAnimImage(badges, 64, 64, 0, 16, smooth), badges));
 
     Debug("");
     Debug("Loading Sound effects");
@@ -211,7 +221,7 @@ int LoadCommon() {
         const std::string path = Paths.game + name;
         if (pf::FileType(path) == pf::FILETYPE_NONE) continue;
         Debug("\tSFX(" + std::to_string(n) + ")");
-        sfx[n] = pf::LoadSound(path, 0);
+        sfx[n] = AssetLoaded(pf::LoadSound(path, 0), path);
     }
     Debug("Sounds loaded");
     Debug("");

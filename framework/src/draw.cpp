@@ -1,6 +1,9 @@
 #include "framework/draw.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <numbers>
 
@@ -24,12 +27,38 @@ int Mousein(int x, int y, int width, int height) {
     return (x < mx && mx < x + width && y < my && my < y + height) ? 1 : 0;
 }
 
-void Text(int x, int y, const std::string& text, int alignX, int alignY) {
-    if (alignX == 1) x -= pf::TextWidth(text) / 2;
-    else if (alignX == 2) x -= pf::TextWidth(text);
+namespace {
+
+// The text's top-left corner for its alignment on (x, y), given its width; held
+// in range for a text wider than any screen.
+void Align(int& x, int& y, int width, const std::string& text, int alignX, int alignY) {
+    int64_t left = x;
+    if (alignX == 1) left -= width / 2;
+    else if (alignX == 2) left -= width;
+    x = static_cast<int>(std::max<int64_t>(left, INT_MIN));
     if (alignY == 1) y -= pf::TextHeight(text) / 2;
     else if (alignY == 2) y -= pf::TextHeight(text);
+}
+
+}  // namespace
+
+void Text(int x, int y, const std::string& text, int alignX, int alignY) {
+    const bool measured = alignX == 1 || alignX == 2;
+    Align(x, y, measured ? pf::TextWidth(text) : 0, text, alignX, alignY);
     pf::DrawText(text, static_cast<float>(x), static_cast<float>(y));
+}
+
+void Text(int x, int y, const std::string& text, int alignX, int alignY, pf::TextMeasure& kept) {
+    const pf::TextMeasure& m = pf::MeasureText(text, kept);
+    Align(x, y, m.width, text, alignX, alignY);
+    pf::DrawText(text, static_cast<float>(x), static_cast<float>(y), m);
+}
+
+std::string ShownLine(const std::string& label, const std::string& text, int x, int y) {
+    if (text.size() <= pf::kLongText) return label + text;
+    const size_t shown =
+        pf::TextShownBytes(text, static_cast<float>(x), static_cast<float>(y), pf::TextWidth(label));
+    return label + text.substr(0, shown);
 }
 
 void SetSize(float sx, float sy) {

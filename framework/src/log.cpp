@@ -12,6 +12,17 @@ int Debug(const std::string& text) {
     return 0;
 }
 
+void DebugNotLoaded(const std::string& path) {
+    // Named from the program's folder, where the player finds it.
+    const bool inTree = !Paths.root.empty() && path.compare(0, Paths.root.size(), Paths.root) == 0;
+    Debug("\tCould Not Load : " + (inTree ? path.substr(Paths.root.size()) : path));
+}
+
+int AssetLoaded(int handle, const std::string& path) {
+    if (handle == 0) DebugNotLoaded(path);
+    return handle;
+}
+
 void OpenLog() {
     CloseLog();
     DebugFile = pf::WriteFile(Paths.files + "Debug.txt");

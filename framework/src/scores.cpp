@@ -46,10 +46,12 @@ std::string Right(const std::string& text, size_t count) {
 
 std::string TwoDigits(int64_t n) { return Right("00" + std::to_string(n), 2); }
 
-// Absolute value of a 32-bit field; the most negative number stays as it is.
+// Absolute value of a 32-bit field; a number beyond the field reads as the
+// largest it holds.
 int AbsField(const std::string& text) {
-    const int v = TextInt(text);
-    return v < 0 ? static_cast<int>(0u - static_cast<unsigned>(v)) : v;
+    const int64_t v = TextInt64Saturated(text);
+    const uint64_t size = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+    return static_cast<int>(std::min<uint64_t>(size, INT32_MAX));
 }
 
 bool Counts(const Scores& r, int gameMode, int level, int flags) {
@@ -237,11 +239,11 @@ void LoadScores() {
         if (line.find('|') == std::string::npos) continue;
         ++count;
         auto r = std::make_shared<Scores>();
-        r->Score = TextInt64(SplitText(line, "|", 1, 0));
+        r->Score = TextInt64Saturated(SplitText(line, "|", 1, 0));
         r->Name = Trim(SplitText(line, "|", 2, 0));
         if (count == 1) MyName = r->Name;
         r->Badges = AbsField(SplitText(line, "|", 3, 0));
-        r->Timestamp = TextInt64(SplitText(line, "|", 4, 0));
+        r->Timestamp = TextInt64Saturated(SplitText(line, "|", 4, 0));
         r->Level = AbsField(SplitText(line, "|", 5, 0));
         r->GameMode = AbsField(SplitText(line, "|", 6, 0));
         r->GameFlags = AbsField(SplitText(line, "|", 7, 0));

@@ -48,12 +48,24 @@ std::string IniLeft(const std::string& line) { return Upper(Trim(SplitText(line,
 
 std::string IniRight(const std::string& line) { return Trim(SplitText(line, "=", 2, 0)); }
 
-int64_t TextInt64(const std::string& text) {
+namespace {
+
+// A whole number as the readers take it: its sign, and its magnitude both
+// wrapped like a register and held at 2^63, one past the largest int64.
+struct WholeNumber {
+    bool negative = false;
+    uint64_t wrapped = 0;
+    uint64_t held = 0;
+};
+
+constexpr uint64_t kHeldAt = uint64_t{1} << 63;
+
+WholeNumber ReadWhole(const std::string& text) {
+    WholeNumber n;
     size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        n.negative = text[i] == '-';
         ++i;
     }
     uint64_t base = 10;
@@ -64,8 +76,6 @@ int64_t TextInt64(const std::string& text) {
         base = 2;
         ++i;
     }
-    // Wraps like a register instead of overflowing.
-    uint64_t value = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         uint64_t d;
@@ -74,10 +84,23 @@ int64_t TextInt64(const std::string& text) {
         else if (base == 16 && c >= 'A' && c <= 'F') d = static_cast<uint64_t>(c - 'A' + 10);
         else break;
         if (d >= base) break;
-        value = value * base + d;
+        n.wrapped = n.wrapped * base + d;
+        n.held = n.held > (kHeldAt - d) / base ? kHeldAt : n.held * base + d;
     }
-    if (negative) value = 0 - value;
-    return static_cast<int64_t>(value);
+    return n;
+}
+
+}  // namespace
+
+int64_t TextInt64(const std::string& text) {
+    const WholeNumber n = ReadWhole(text);
+    return static_cast<int64_t>(n.negative ? 0 - n.wrapped : n.wrapped);
+}
+
+int64_t TextInt64Saturated(const std::string& text) {
+    const WholeNumber n = ReadWhole(text);
+    if (n.negative) return n.held == kHeldAt ? INT64_MIN : -static_cast<int64_t>(n.held);
+    return n.held == kHeldAt ? INT64_MAX : static_cast<int64_t>(n.held);
 }
 
 // The low 32 bits of the 64-bit reading are the 32-bit register's wrapped value.

@@ -26,20 +26,23 @@ int PackCount() { return packAccess.count ? packAccess.count() : 0; }
 
 bool Choose(int position) { return packAccess.choose ? packAccess.choose(position) : false; }
 
+// The chosen pack into t.pack. Its texts are copied, and measured, again only
+// when another record is chosen.
+bool ChosenPack(TitleState& t) {
+    const std::shared_ptr<const void> was = t.pack.record;
+    if (!was) t.pack = PackSummary{};
+    const bool have = packAccess.chosen && packAccess.chosen(t.pack);
+    if (!have) t.pack = PackSummary{};
+    if (!t.pack.record || t.pack.record != was) t.packTexts = {};
+    return have;
+}
+
 // The chosen pack as the screen shows it. With no playable level in any pack
 // there is nothing to show or play: the panels stay empty.
-bool ShownPack(PackSummary& out) {
-    out = PackSummary{};
-    if (!packAccess.chosen || !packAccess.chosen(out)) {
-        out = PackSummary{};
-        return false;
-    }
+const PackSummary* ShownPack(TitleState& t) {
+    if (!ChosenPack(t)) return nullptr;
     const int total = packAccess.totalLevels ? packAccess.totalLevels() : 0;
-    if (total <= 0) {
-        out = PackSummary{};
-        return false;
-    }
-    return true;
+    return total > 0 ? &t.pack : nullptr;
 }
 
 void StopTitleMusic() {
@@ -147,9 +150,9 @@ void EditorKey(TitleState& t) {
 // Largest font of slots 1, 4, 2 in which the text is at most 540 wide.
 void FitFont(const std::string& text) {
     pf::SetImageFont(Font[1]);
-    if (pf::TextWidth(text) > 540) {
+    if (pf::TextWiderThan(text, 540)) {
         pf::SetImageFont(Font[4]);
-        if (pf::TextWidth(text) > 540) pf::SetImageFont(Font[2]);
+        if (pf::TextWiderThan(text, 540)) pf::SetImageFont(Font[2]);
     }
 }
 
@@ -163,19 +166,20 @@ void PackPanel(TitleState& t, const PackSummary* pack) {
     SetCol(255, 255, 255, 1);
     if (const int panel = Art(titleArt.panel)) pf::DrawImage(panel, static_cast<float>(cx), static_cast<float>(t.panelY + 150), 0);
     if (!pack) return;
+    auto& kept = t.packTexts;
     SetCol(0, 0, 0, 1);
     FitFont(pack->Name);
-    Text(cx, t.panelY + 32, pack->Name, 1, 0);
+    Text(cx, t.panelY + 32, pack->Name, 1, 0, kept.name);
     FitFont(pack->Author);
     SetCol(0, 0, 80, 1);
-    Text(cx, t.panelY + 235, pack->Author, 1, 0);
+    Text(cx, t.panelY + 235, pack->Author, 1, 0, kept.author);
     pf::SetImageFont(Font[4]);
-    if (pf::TextWidth(pack->Desc) > 540) pf::SetImageFont(Font[2]);
+    if (pf::TextWiderThan(pack->Desc, 540)) pf::SetImageFont(Font[2]);
     SetCol(0, 80, 0, 1);
-    Text(cx, t.panelY + 72, pack->Desc, 1, 0);
+    Text(cx, t.panelY + 72, pack->Desc, 1, 0, kept.desc);
     pf::SetImageFont(Font[4]);
     SetCol(80, 0, 0, 1);
-    for (int k = 0; k < 4; ++k) Text(cx, t.panelY + 140 + 20 * k, pack->Sub[k], 1, 0);
+    for (int k = 0; k < 4; ++k) Text(cx, t.panelY + 140 + 20 * k, pack->Sub[k], 1, 0, kept.sub[k]);
 }
 
 // Two turning stars and "Level 100" beside the panel of built-in pack 13.
@@ -277,16 +281,14 @@ void PackStep(TitleState& t) {
             if (t.packPos > t.packCount) t.packPos = 1;
             if (t.packPos < 1) t.packPos = t.packCount;
             Choose(t.packPos);
-            PackSummary s;
-            if (!packAccess.chosen || !packAccess.chosen(s) || s.RealLevels != 0) break;
+            if (!ChosenPack(t) || t.pack.RealLevels != 0) break;
             if (i + 1 < tries) t.packPos += dir;
         }
         if (t.packPos > t.packCount) t.packPos = 1;
         if (t.packPos < 1) t.packPos = std::max(t.packCount, 1);
     }
     t.lastPackPos = t.packPos;
-    PackSummary s;
-    GameFile = packAccess.chosen && packAccess.chosen(s) ? s.filename : std::string();
+    GameFile = ChosenPack(t) ? t.pack.filename : std::string();
 }
 
 void Logo(const TitleState& t) {
@@ -312,20 +314,19 @@ bool TitleFrame(TitleState& t) {
     if (t.slide < 32) ++t.slide;
     CreditsPanel(t);
 
-    PackSummary pack;
-    bool have = ShownPack(pack);
+    const PackSummary* pack = ShownPack(t);
     Hints();
-    Graph(t.slide * 10, have ? pack.GameMode : -1, GameLevel, GameFlags);
+    Graph(t.slide * 10, pack ? pack->GameMode : -1, GameLevel, GameFlags);
     Prompts(t);
-    StartTest(t, have && pack.RealLevels > 0);
+    StartTest(t, pack && pack->RealLevels > 0);
     Poll(t);
     EditorKey(t);
 
     // A game raises the pack's progress and the editor may rebuild the packs.
-    have = ShownPack(pack);
-    PackPanel(t, have ? &pack : nullptr);
-    PackBadge(t, have ? &pack : nullptr);
-    StartingPoints(t, have ? &pack : nullptr);
+    pack = ShownPack(t);
+    PackPanel(t, pack);
+    PackBadge(t, pack);
+    StartingPoints(t, pack);
     Navigation(t);
     PackStep(t);
     Logo(t);

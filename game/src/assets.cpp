@@ -3,6 +3,7 @@
 
 #include "framework/display.h"
 #include "framework/globals.h"
+#include "framework/log.h"
 #include "framework/maps.h"
 #include "game/play.h"
 #include "levels/tiles.h"
@@ -16,10 +17,14 @@ int button = 0, recters = 0, arc = 0, LevelThumb = 0, hopvanelogo = 0, recterbig
 
 namespace {
 
-int Whole(const std::string& file, int flags) { return pf::LoadImage(Paths.game + file, flags); }
+int Whole(const std::string& file, int flags) {
+    const std::string path = Paths.game + file;
+    return AssetLoaded(pf::LoadImage(path, flags), path);
+}
 
 int Sheet(const std::string& file, int w, int h, int frames, int flags) {
-    return pf::LoadAnimImage(Paths.game + file, w, h, 0, frames, flags);
+    const std::string path = Paths.game + file;
+    return AssetLoaded(pf::LoadAnimImage(path, w, h, 0, frames, flags), path);
 }
 
 }  // namespace

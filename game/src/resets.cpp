@@ -11,6 +11,7 @@
 #include "game/map.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "hud/hud.h"
 #include "player/player.h"
 #include "tiles/tiles.h"
 
@@ -33,6 +34,7 @@ void ResetForGame() {
 
 void ResetForLevel() {
     ResetSharedForLevel();
+    ResetHudForLevel();
     ResetPlayerForLevel();
     ResetCellsForLevel();
     ClearLevelLists();

@@ -22,11 +22,15 @@ void InstallPackAccess() {
     packAccess.chosen = [](PackSummary& out) {
         if (!playlevel) return false;
         const ck& p = *playlevel;
-        out.filename = p.filename;
-        out.Name = p.Name;
-        out.Author = p.Author;
-        out.Desc = p.Desc;
-        for (int k = 0; k < 4; ++k) out.Sub[k] = p.Sub[k];
+        // A record's texts are set by the scan that made it and never change.
+        if (out.record != playlevel) {
+            out.filename = p.filename;
+            out.Name = p.Name;
+            out.Author = p.Author;
+            out.Desc = p.Desc;
+            for (int k = 0; k < 4; ++k) out.Sub[k] = p.Sub[k];
+            out.record = playlevel;
+        }
         out.GameMode = p.GameMode;
         out.TopLev = p.TopLev;
         out.RealLevels = p.RealLevels;

@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <unordered_map>
 
@@ -92,6 +95,26 @@ int VirtualKeyFromScancode(int sc) {
 }  // namespace detail
 
 namespace {
+
+// A hang-up (the terminal or the desktop session closing) asks the program to
+// quit, as SDL makes SIGINT and SIGTERM do; the next event pump reports it.
+volatile std::sig_atomic_t hangUp = 0;
+
+void OnHangUp(int) { hangUp = 1; }
+
+// Taken along with SDL's own signals, unless the program was started to ignore
+// hang-ups (nohup) or something else already answers them.
+void CatchHangUp() {
+    static bool caught = false;
+    if (caught) return;
+    caught = true;
+    struct sigaction was {};
+    if (sigaction(SIGHUP, nullptr, &was) != 0 || was.sa_handler != SIG_DFL) return;
+    struct sigaction act {};
+    act.sa_handler = OnHangUp;
+    sigemptyset(&act.sa_mask);
+    sigaction(SIGHUP, &act, nullptr);
+}
 
 struct Vertex {
     float x, y, u, v;
@@ -371,6 +394,10 @@ public:
     }
 
     void PumpEvents(std::vector<InputEvent>& out) override {
+        if (hangUp) {
+            hangUp = 0;
+            out.push_back({InputKind::Quit});
+        }
         if (SDL_WasInit(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) == 0) return;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -557,7 +584,9 @@ private:
 
     static bool InitVideo() {
         if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        CatchHangUp();
+        return true;
     }
 
     void ApplyProjection() {

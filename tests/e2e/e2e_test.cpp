@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -480,6 +481,26 @@ TEST_F(EndToEnd, Editor) {
     }
     EXPECT_EQ(changed.size(), 1u) << "packs changed by the save: " << ::testing::PrintToString(changed);
     EXPECT_TRUE(std::filesystem::exists(Path("Files/Setup.ini")));
+}
+
+// A hang-up (the terminal or the session closing) in the editor: the editor
+// goes on until it is left, then the program saves and ends by itself with
+// status 0, the quit screen waiting for no one.
+TEST_F(EndToEnd, HangUp) {
+    ASSERT_TRUE(Await("title", Title, 120));
+    ASSERT_TRUE(After("e", "editor", Editor));
+    ASSERT_TRUE(game_->Signal(SIGHUP));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_TRUE(Await("editor after the hang-up", Editor, 30));
+    Press("Escape");
+    ASSERT_TRUE(game_->WaitExit(60000)) << "the program still runs 60 s after the editor was left";
+    EXPECT_TRUE(WIFEXITED(game_->ExitStatus()) && WEXITSTATUS(game_->ExitStatus()) == 0)
+        << "wait status " << game_->ExitStatus();
+    const std::string ini = FileBytes(Path("Files/Setup.ini"));
+    EXPECT_NE(ini.find("[Graphics]"), std::string::npos) << "Setup.ini:\n" << ini;
+    EXPECT_TRUE(std::filesystem::exists(Path("Files/117/scores.dat")));
+    const std::string log = FileBytes(Path("Files/Debug.txt"));
+    EXPECT_EQ(log.substr(log.size() - std::min<size_t>(log.size(), 20)), "Play again, soon!!\r\n") << log;
 }
 
 }  // namespace

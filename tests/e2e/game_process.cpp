@@ -92,6 +92,8 @@ bool GameProcess::Running() {
     return r == 0;
 }
 
+bool GameProcess::Signal(int sig) { return Running() && kill(pid_, sig) == 0; }
+
 bool GameProcess::WaitExit(int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (Running()) {

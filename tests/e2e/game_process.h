@@ -16,6 +16,7 @@ public:
 
     bool Start();  // false (with Problem()) when the copy or the start failed
     bool Running();
+    bool Signal(int sig);  // false when the program no longer runs
     // Waits up to ms for the program to end; true once it has.
     bool WaitExit(int ms);
     int ExitStatus() const { return status_; }  // the wait status once ended

@@ -118,6 +118,30 @@ TEST_F(TextFieldTest, TheCursorBlinksEveryHalfSecondAfterTheText) {
     EXPECT_EQ(Line().text, "Title : Cave") << "no cursor while not edited";
 }
 
+// A level read with a megabyte title: the field keeps it whole while it is not
+// edited, and its line shows what the whole line would, built of no more.
+TEST_F(TextFieldTest, AMegabyteTitleIsKeptWholeAndDrawnAsFarAsItShows) {
+    ASSERT_TRUE(pf::Graphics(JScrw, JScrh));
+    std::string title;
+    while (title.size() < (1u << 20)) title += "Cave of Winds ";
+    Calm();
+    Point(0, 0);
+    StringEdit = 0;
+    EXPECT_EQ(Call(title), title);
+    const pf::DrawCall line = Line();
+    EXPECT_LT(line.text.size(), 200u);
+    EXPECT_LT(line.quads.size(), 200u);
+    pf::SetImageFont(line.font);
+    pf::DrawText("Title : " + title, kX, kY);
+    const std::vector<pf::Quad> whole = h->Pending().back().quads;
+    ASSERT_EQ(line.quads.size(), whole.size());
+    for (size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(line.quads[i].x[0], whole[i].x[0]) << i;
+        EXPECT_EQ(line.quads[i].y[2], whole[i].y[2]) << i;
+    }
+    pf::EndGraphics();
+}
+
 TEST_F(TextFieldTest, ThePointerAndTheButtonsChooseTheActiveFieldAndItsColour) {
     enum { White, Orange, Yellow };
     struct Case {

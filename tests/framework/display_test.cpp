@@ -221,7 +221,8 @@ TEST_F(DisplayFixture, SoundEffectProbeLogsExactlyTheFilesThatExist) {
     hv::ChangeRes();
     hv::CloseLog();
     EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
-              (std::vector<std::string>{"\tSFX(1)", "\tSFX(7)", "\tSFX(150)"}));
+              (std::vector<std::string>{"\tSFX(1)", "\tSFX(7)", "\tCould Not Load : Files/117/007.wav", "\tSFX(150)",
+                                        "\tCould Not Load : Files/117/150.wav"}));
     const int first = hv::sfx[1];
     EXPECT_NE(first, 0);
     EXPECT_EQ(hv::sfx[7], 0);
@@ -234,8 +235,47 @@ TEST_F(DisplayFixture, SoundEffectProbeLogsExactlyTheFilesThatExist) {
     hv::ChangeRes();
     hv::CloseLog();
     EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
-              (std::vector<std::string>{"\tSFX(7)", "\tSFX(150)"}));
+              (std::vector<std::string>{"\tSFX(7)", "\tCould Not Load : Files/117/007.wav", "\tSFX(150)",
+                                        "\tCould Not Load : Files/117/150.wav"}));
     EXPECT_EQ(hv::sfx[1], first);
+}
+
+// A common asset that is missing or cannot be read is named once, in the block
+// of its kind; those that load are not named. The set-up goes on without them.
+TEST_F(DisplayFixture, EachAssetThatCannotBeLoadedIsNamedOnceInTheLog) {
+    const std::string face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(face)) GTEST_SKIP() << "no TrueType font on this system";
+    std::filesystem::copy_file(face, tree.Path("Files/Common/VARaredIduviz.ttf"));
+    tree.Write("Files/Common/Banneret Bold.ttf", "not a font");  // Vanelight.ttf is missing
+    auto png = [&](const std::string& rel, int w, int h) {
+        pf::Pixmap pm;
+        pm.width = w;
+        pm.height = h;
+        pm.pixels.assign(static_cast<size_t>(w) * h, 0xff808080u);
+        ASSERT_TRUE(pf::SavePixmapPNG(pm, tree.Path(rel)));
+    };
+    png("Files/Common/icons.png", 128, 128);  // 64 cells of 16 x 16
+    png("Files/Common/Quabbit.png", 16, 16);
+    tree.Write("Files/Common/logo.png", "\x89PNG cut short");
+    png("Files/117/badges.png", 256, 256);    // 16 cells of 64 x 64
+    tree.Write("Files/117/Hopvane.ogg", "OggS and nothing more");
+    tree.Write("Files/117/002.wav", startuptest::TinyWav());
+    tree.Write("Files/117/003.wav", "RIFF");
+    hv::ChangeRes();
+    hv::CloseLog();
+    const std::vector<std::string> log = Lines(tree.Read("Files/Debug.txt"));
+    EXPECT_EQ(Between(log, "Switching to Default Folder", "Switching to Game Folder"),
+              (std::vector<std::string>{"", "\tDefault Fonts", "\tCould Not Load : Files/Common/Vanelight.ttf",
+                                        "\tCould Not Load : Files/Common/Banneret Bold.ttf", "\tDefault Icons",
+                                        "\tLogos", "\tCould Not Load : Files/Common/logo.png", "\tBadgeGet",
+                                        "\tCould Not Load : Files/117/Hopvane.ogg", ""}));
+    EXPECT_EQ(Between(log, "Loading Sound effects", "Sounds loaded"),
+              (std::vector<std::string>{"\tSFX(2)", "\tSFX(3)", "\tCould Not Load : Files/117/003.wav"}));
+    EXPECT_NE(hv::Font[1], 0);
+    EXPECT_EQ(hv::Font[5], 0);
+    EXPECT_EQ(hv::logo, 0);
+    EXPECT_NE(hv::QuabbitLogo, 0);
+    EXPECT_NE(hv::sfx[2], 0);
 }
 
 // Fonts 1 to 9 grow on narrow displays, 10 to 13 never; font 1 is current afterwards.

@@ -117,7 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"lines without a separator before the record are skipped", "garbage\r\n\r\n1|X|0|5|0|1|0|0\r\n0\r\n",
                  1, 5, "X", 0, 0, 1, 0, 0, 0, 0, 0},
         ReadCase{"a field that is no number reads 0", "abc|N|x|y|z|$10|%11|+1\r\n", 0, 0, "N", 0, 0, 16, 3, 1, 0, 0,
-                 0}),
+                 0},
+        ReadCase{"numbers beyond a 64-bit field read as its nearest end",
+                 "99999999999999999999|Big|0|-9223372036854775809|0|1|0|0\r\n0\r\n", INT64_MAX, INT64_MIN, "Big", 0,
+                 0, 1, 0, 0, 0, 0, 0},
+        ReadCase{"the ends of a 64-bit field read as themselves",
+                 "9223372036854775807|End|0|-9223372036854775808|0|1|0|0\r\n0\r\n", INT64_MAX, INT64_MIN, "End",
+                 0, 0, 1, 0, 0, 0, 0, 0},
+        ReadCase{"numbers beyond a 32-bit field read as the largest it holds, whatever their sign",
+                 "1|Wide|99999999999|2|-99999999999|4294967297|2147483648|2147483647\r\n"
+                 "-2147483648|4294967296|-2147483647\r\n",
+                 1, 2, "Wide", INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX,
+                 INT32_MAX}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ScoresTest, ReadingSortsNewestFirstButTakesTheNameOfTheFirstLine) {

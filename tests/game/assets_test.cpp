@@ -1,3 +1,6 @@
+#include <sstream>
+
+#include "framework/log.h"
 #include "game_fixture.h"
 #include "music/music.h"
 
@@ -79,6 +82,37 @@ TEST_F(Assets, LoadGameRunsTheSpeedTestLoadsTheSheetsAndBuildsTheTileTable) {
     EXPECT_EQ(pf::ImageFrames(bg[1]), 256);
     EXPECT_NE(QVZM_inst[1], firstSamples);  // the samples were loaded again
     EXPECT_NE(QVZM_inst[1], 0);
+}
+
+// Each of the game's pictures that is missing or cannot be read is named in the
+// log, once; those that load are not. Play goes on without them.
+TEST_F(Assets, EachPictureThatCannotBeLoadedIsNamedInTheLog) {
+    std::filesystem::create_directories(tree.Path("Files/117"));
+    struct Picture { const char* name; int w, h; };
+    const Picture pictures[] = {
+        {"bg_1-1.png", 1024, 1024}, {"bg_2-1.png", 1024, 1024}, {"bg_3-1.png", 1024, 1024},
+        {"back_1.png", 64, 64},     {"back_2.png", 64, 64},     {"back_3.png", 64, 64},
+        {"ledgekid.png", 1024, 1024}, {"ball.png", 256, 128},   {"swirly.png", 64, 64},
+        {"stripes.png", 512, 64},   {"fluff1.png", 64, 64},     {"fluff2.png", 64, 64},
+        {"fluff3.png", 64, 64},     {"fluff4.png", 64, 64},     {"starburst.png", 64, 64},
+        {"white.png", 16, 16},      {"button.png", 128, 32},    {"recteranges.png", 640, 256},
+        {"arc.png", 512, 256},      {"logo.png", 64, 64},       {"bigerange.png", 64, 64},
+        {"star.png", 32, 32},
+    };
+    for (const Picture& p : pictures) Png(p.name, p.w, p.h);
+    tree.Write("Files/117/flame.png", "\x89PNG but no more");  // sprites.png is missing
+    OpenLog();
+    LoadGame();
+    CloseLog();
+    std::vector<std::string> named;
+    std::istringstream log(tree.Read("Files/Debug.txt"));
+    for (std::string line; std::getline(log, line);)
+        if (line.rfind("\tCould Not Load : ", 0) == 0 && line.find("/music/") == std::string::npos) named.push_back(line);
+    EXPECT_EQ(named, (std::vector<std::string>{"\tCould Not Load : Files/117/sprites.png\r",
+                                               "\tCould Not Load : Files/117/flame.png\r"}));
+    EXPECT_EQ(sprites, 0);
+    EXPECT_EQ(flame, 0);
+    EXPECT_NE(arc, 0);
 }
 
 }  // namespace

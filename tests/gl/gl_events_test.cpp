@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -153,6 +154,16 @@ TEST_F(GlEvents, FocusLossReleasesKeysAndQuitIsRequested) {
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     EXPECT_TRUE(pf::AppTerminate());
+}
+
+// A closing terminal or session hangs up: a quit request like SIGTERM and
+// SIGINT, which SDL turns into one, and taken once.
+TEST_F(GlEvents, HangUpTerminateAndInterruptAreQuitRequests) {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGHUP}) {
+        ASSERT_EQ(raise(sig), 0);
+        EXPECT_TRUE(pf::AppTerminate()) << sig;
+        EXPECT_FALSE(pf::AppTerminate()) << sig;
+    }
 }
 
 }  // namespace

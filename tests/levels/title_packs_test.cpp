@@ -205,4 +205,29 @@ TEST_F(TitlePacks, AfterTheEditorSavedThePanelShowsTheRescannedRecord) {
     EXPECT_EQ(hv::playlevel->Name, "Brand New");
 }
 
+// A summary copies a record's texts, which can be megabytes long, once: asked
+// again of the same record it takes only the numbers, which play changes; a
+// rescan makes new records, whose texts it copies again.
+TEST_F(TitlePacks, ASummaryCopiesARecordsTextsOnceAndItsNumbersEveryTime) {
+    Pack("a.lev", PackFile("Alpha", "Ann", 8));
+    hv::GetLevs();
+    ASSERT_TRUE(hv::packAccess.choose(1));
+    hv::PackSummary s;
+    ASSERT_TRUE(hv::packAccess.chosen(s));
+    EXPECT_EQ(s.Name, "Alpha");
+    EXPECT_EQ(s.Author, "Ann");
+    EXPECT_EQ(s.Desc, "A pack");
+    s.Name = "kept";  // stands for texts the caller measured
+    hv::playlevel->TopLev = 5;
+    ASSERT_TRUE(hv::packAccess.chosen(s));
+    EXPECT_EQ(s.Name, "kept");
+    EXPECT_EQ(s.TopLev, 5);
+    EXPECT_EQ(s.RealLevels, 8);
+    hv::GetLevs();
+    ASSERT_TRUE(hv::packAccess.choose(1));
+    ASSERT_TRUE(hv::packAccess.chosen(s));
+    EXPECT_EQ(s.Name, "Alpha");
+    EXPECT_EQ(s.record.get(), hv::playlevel.get());
+}
+
 }  // namespace

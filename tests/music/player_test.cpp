@@ -3,9 +3,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "framework/log.h"
 #include "music_test_util.h"
 
 using namespace hv;
@@ -91,6 +93,30 @@ TEST_F(MusicPlayer, LoadCountsToTheHighestNumberPresent) {
     EXPECT_EQ(QVZM_inst[25], bass5);
     EXPECT_EQ(QVZM_inst[2], 0);
     EXPECT_NE(QVZM_inst[1], 0);
+}
+
+// A drum sample that is missing, a sample that cannot be read and a gap below
+// an instrument's highest number are each named in the log.
+TEST_F(MusicPlayer, LoadNamesTheSamplesThatCannotBeHad) {
+    std::vector<std::string> names = {"bass1", "bass3", "accompany1"};
+    for (int n = 1; n <= 8; ++n) {
+        if (n != 3) names.push_back("d1-" + std::to_string(n));
+        names.push_back("d2-" + std::to_string(n));
+    }
+    WriteSamples(names);
+    tree.Write("Files/117/music/lead1.wav", "not a sound");
+    std::filesystem::create_directories(tree.Path("Files/117"));
+    OpenLog();
+    QVZM_Load();
+    CloseLog();
+    const std::string log = tree.Read("Files/Debug.txt");
+    const std::string want = "Loading\r\n"
+                             "\tCould Not Load : Files/117/music/lead1.wav\r\n"
+                             "\tCould Not Load : Files/117/music/d1-3.wav\r\n"
+                             "\tCould Not Load : Files/117/music/bass2.wav\r\n";
+    ASSERT_GE(log.size(), want.size());
+    EXPECT_EQ(log.substr(log.size() - want.size()), want);
+    EXPECT_EQ(QVZM_PatternHave[1], 3);
 }
 
 TEST_F(MusicPlayer, LoadWithoutMusicFolderLeavesEverythingNone) {

@@ -35,9 +35,9 @@ std::string GimmeATitle();
 // CanBut is 0.
 int DoButton(const std::string& label, int x, int y, int r, int g, int b, int font);
 // A one-line text field drawn as label + text at (x, y); the box width x height
-// takes the pointer. Returns the text after this frame's clicks and typing.
-std::string EditString(const std::string& label, const std::string& text, int x, int y, int width, int height,
-                       int field);
+// takes the pointer. Returns the text after this frame's clicks and typing (a
+// text moved in is edited in place, however long).
+std::string EditString(const std::string& label, std::string text, int x, int y, int width, int height, int field);
 // The pack and level chooser with its bottom button `label` ("Save" or "Load"):
 // 1 once a pack and a level position are chosen (and, for Save, confirmed), 99
 // after Esc. Leaves the choice in LastFile and LastLevel.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/editor.h"
@@ -37,6 +38,14 @@ struct Chooser {
     int packScroll = -1200, levelScroll = 3200;
     int wheelWas = 0;
     int result = 0;
+    // Measures of the listed records' long texts (a pack's names can be megabytes
+    // long), kept while the list holds the same records: their texts never change.
+    std::unordered_map<const std::string*, pf::TextMeasure> kept;
+
+    void Take(std::vector<std::shared_ptr<ck>> records) {
+        list = std::move(records);
+        kept.clear();
+    }
 
     int PackPosition(const std::string& file) const {
         for (size_t i = 0; i < list.size(); ++i)
@@ -49,8 +58,15 @@ struct Chooser {
     }
 };
 
+// A line of an entry centred on x.
+void Line(Chooser& c, int x, int y, const std::string& text) {
+    if (text.size() > pf::kLongText) Text(x, y, text, 1, 0, c.kept[&text]);
+    else Text(x, y, text, 1, 0);
+}
+
 // One entry: its image by state and two lines of text centred on textX.
-void Entry(int x, int y, int textX, bool chosen, bool hovered, const std::string& top, const std::string& bottom) {
+void Entry(Chooser& c, int x, int y, int textX, bool chosen, bool hovered, const std::string& top,
+           const std::string& bottom) {
     SetCol(255, 255, 255, 1);
     drawimg(recters, x, y, chosen ? kChosenRow : hovered ? kHoveredRow : kPlainRow, 1);
     pf::SetImageFont(Font[4]);
@@ -58,8 +74,8 @@ void Entry(int x, int y, int textX, bool chosen, bool hovered, const std::string
         SetCol(0, 0, 0, 1);
     else
         SetCol(255, 255, 255, 1);
-    Text(textX, y + 6, top, 1, 0);
-    if (!bottom.empty()) Text(textX, y + 36, bottom, 1, 0);
+    Line(c, textX, y + 6, top);
+    if (!bottom.empty()) Line(c, textX, y + 36, bottom);
 }
 
 void Ease(Chooser& c) {
@@ -76,7 +92,7 @@ void PackColumn(Chooser& c, int cx, int cy) {
         const bool hovered = PointerInside(cx - 660, y, cx - 20, y + 64);
         if (hovered && mh1 != 0) c.pack = k;
         const ck& p = *c.list[static_cast<size_t>(k - 1)];
-        Entry(cx - 660, y, cx - 340, k == c.pack, hovered, p.filename, p.Name);
+        Entry(c, cx - 660, y, cx - 340, k == c.pack, hovered, p.filename, p.Name);
         if (k == c.pack) LastFile = p.filename;
     }
 }
@@ -85,7 +101,7 @@ void PackColumn(Chooser& c, int cx, int cy) {
 // on the new records, and finds its pack again by file name.
 void Move(Chooser& c, int dir) {
     const bool moved = MoveLevel(LastFile, LastLevel, dir) == 0;
-    c.list = packs.ToVector();
+    c.Take(packs.ToVector());
     c.pack = c.list.empty() ? 0 : c.PackPosition(LastFile);
     if (moved) LastLevel = c.level += dir;
 }
@@ -107,11 +123,11 @@ void LevelColumn(Chooser& c, int cx, int cy) {
         const bool hovered = PointerInside(cx + 20, y, cx + 660, y + 64) && (newLevel || my < static_cast<float>(JScrh - 80));
         if (hovered && mh1 != 0) c.level = m;
         if (newLevel) {
-            Entry(cx + 20, y, cx + 340, m == c.level, hovered, "New Level", "");
+            Entry(c, cx + 20, y, cx + 340, m == c.level, hovered, "New Level", "");
             if (m == c.level) LastLevel = m;
             break;
         }
-        Entry(cx + 20, y, cx + 340, m == c.level, hovered, p.LevNameAt(m), p.LevDescAt(m));
+        Entry(c, cx + 20, y, cx + 340, m == c.level, hovered, p.LevNameAt(m), p.LevDescAt(m));
         if (m == c.level) {
             LastLevel = m;
             MoveKeys(c);
@@ -171,7 +187,7 @@ int LevelPick(const std::string& label) {
     pf::FlushKeys();
     Chooser c;
     c.label = label;
-    c.list = packs.ToVector();
+    c.Take(packs.ToVector());
     c.pack = c.list.empty() ? 0 : c.PackPosition(LastFile);
     c.level = std::max(LastLevel, 1);
     c.wheelWas = pf::MouseZ();

@@ -2,6 +2,7 @@
 // zoom (clicked through Far, Standard, Close, Closer) and its par time (a click
 // clears it).
 #include <string>
+#include <utility>
 
 #include "editor/editor.h"
 #include "editor/loop.h"
@@ -35,18 +36,18 @@ void SettingsPanel() {
     const int mid = JScrw / 2, top = JScrh - 70, low = JScrh - 50;
     // Shadows first, one pixel right and down, with the texts as the frame began.
     SetCol(0, 0, 0, 1);
-    Text(9, top + 1, "Title : " + LevelEdName);
-    Text(mid + 1, top + 1, "Author : " + LevelEdAuthor);
-    Text(9, low + 1, "Desc : " + LevelEdDesc);
+    Text(9, top + 1, ShownLine("Title : ", LevelEdName, 9, top + 1));
+    Text(mid + 1, top + 1, ShownLine("Author : ", LevelEdAuthor, mid + 1, top + 1));
+    Text(9, low + 1, ShownLine("Desc : ", LevelEdDesc, 9, low + 1));
     const std::string zoomName = ZoomName();
     if (LevelEdZoom < 0 || LevelEdZoom > 3) LevelEdZoom = 0;
     const std::string par = ParText();
     Text(mid + 1, low + 1, "Zoom " + zoomName);
     Text(mid + 151, low + 1, "Timer " + par);
 
-    LevelEdName = EditString("Title : ", LevelEdName, 8, top, 400, 16, 1);
-    LevelEdAuthor = EditString("Author : ", LevelEdAuthor, mid, top, 400, 16, 2);
-    LevelEdDesc = EditString("Desc : ", LevelEdDesc, 8, low, 600, 16, 3);
+    LevelEdName = EditString("Title : ", std::move(LevelEdName), 8, top, 400, 16, 1);
+    LevelEdAuthor = EditString("Author : ", std::move(LevelEdAuthor), mid, top, 400, 16, 2);
+    LevelEdDesc = EditString("Desc : ", std::move(LevelEdDesc), 8, low, 600, 16, 3);
 
     SetCol(255, 255, 255, 1);
     if (PointerInside(mid, low, mid + 150, JScrh - 30)) {

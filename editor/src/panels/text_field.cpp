@@ -17,9 +17,8 @@ constexpr int kTitleField = 1;  // the only field that offers a random title
 
 }  // namespace
 
-std::string EditString(const std::string& label, const std::string& text, int x, int y, int width, int height,
-                       int field) {
-    std::string out = text;
+std::string EditString(const std::string& label, std::string text, int x, int y, int width, int height, int field) {
+    std::string& out = text;
     SetCol(255, 255, 255, 1);
     const bool inside = PointerInside(x, y, x + width, y + height);
     if (StringEdit == field && !inside && pf::MouseDown(1)) StringEdit = 0;
@@ -47,8 +46,8 @@ std::string EditString(const std::string& label, const std::string& text, int x,
         if (out.size() > kMaxText) out.resize(kMaxText);
         if (pf::KeyHit(pf::KEY_RETURN) != 0) StringEdit = 0;
     }
-    Text(x, y, label + out + cursor);
-    return out;
+    Text(x, y, ShownLine(label, out, x, y) + cursor);
+    return text;
 }
 
 }  // namespace hv

@@ -3,6 +3,10 @@
 #pragma once
 #include <string>
 
+namespace pf {
+struct TextMeasure;
+}
+
 namespace hv {
 
 // Marker values for arguments a caller leaves out.
@@ -11,6 +15,12 @@ constexpr float kNoAlpha = 37171648.0f;         // SetCol's alpha
 
 // alignX: 0 left, 1 centre, 2 right; alignY: 0 top, 1 centre, 2 bottom.
 void Text(int x, int y, const std::string& text, int alignX = 0, int alignY = 0);
+// The same for a text that may be long (read from a file) and is drawn every
+// frame: `kept` keeps its measure from one frame to the next (see TextMeasure).
+void Text(int x, int y, const std::string& text, int alignX, int alignY, pf::TextMeasure& kept);
+// label + text, of a long text only as much as can show on a line drawn from
+// (x, y) in the current font and state: what a screen draws shows the same.
+std::string ShownLine(const std::string& label, const std::string& text, int x, int y);
 void SetSize(float sx, float sy = kNoSecondScale);
 void SetRot(float angle);
 // Rotation 0, scale 1, white, alpha 1, alpha blending.

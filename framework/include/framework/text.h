@@ -24,6 +24,9 @@ std::string Upper(const std::string& text);
 int TextInt(const std::string& text);
 // The same reading in 64 bits, wrapping instead of overflowing.
 int64_t TextInt64(const std::string& text);
+// The same reading held to the 64-bit range: a number beyond it reads as the
+// nearest value an int64 holds.
+int64_t TextInt64Saturated(const std::string& text);
 
 // At most high, then at least low.
 int Limit(int value, int low, int high);

@@ -2,7 +2,10 @@
 // with its badge, progress and starting points, and leaving the program.
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/graphics.h"
 
 namespace hv {
 
@@ -17,6 +20,9 @@ struct PackSummary {
     int GameMode = 0;
     int TopLev = 0;
     int RealLevels = 0;
+    // The record the texts were copied from: a summary of the same record gets
+    // only its numbers again, since a pack's texts can be megabytes long.
+    std::shared_ptr<const void> record;
 };
 
 // The title screen's way to the level packs (`packs`, `playlevel`, `TotLevs`),
@@ -57,6 +63,10 @@ struct TitleState {
     int quitTitle = 0;
     int pointsShown = 1;    // starting points in the row
     int pointsUnlocked = 1; // starting points that may be chosen
+    PackSummary pack;       // the chosen pack as last read
+    struct {
+        pf::TextMeasure name, author, desc, sub[4];
+    } packTexts;            // measures of the chosen pack's texts
 };
 
 // State at title entry: the first pack chosen, starting point 1.

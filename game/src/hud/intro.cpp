@@ -10,6 +10,7 @@
 #include "game/phases.h"
 #include "game/play.h"
 #include "game/state.h"
+#include "hud.h"
 #include "levels/packs.h"
 #include "platform/graphics.h"
 
@@ -96,11 +97,12 @@ void UnlockBanner(int o) {
 }
 
 // The first of the font slots first..13 in which the text is at most the
-// screen less 40 pixels wide, else 13; that font is left current.
+// screen less 40 pixels wide, else 13; that font is left current. A text is
+// read only as far as the limit.
 int FittingFont(const std::string& text, int first) {
     int slot = first;
     pf::SetImageFont(Font[slot]);
-    while (slot < 13 && pf::TextWidth(text) > JScrw - 40) pf::SetImageFont(Font[++slot]);
+    while (slot < 13 && pf::TextWiderThan(text, JScrw - 40)) pf::SetImageFont(Font[++slot]);
     return slot;
 }
 
@@ -111,18 +113,24 @@ void LevelTitle(int t) {
     const int nameFont = FittingFont(LevelName, 10);
     const int descFont = FittingFont(LevelDesc, 11);
     const int cx = JScrw / 2, cy = JScrh / 2, d = 80 * t;
+    pf::TextMeasure& name = levelTexts.introName;
+    pf::TextMeasure& desc = levelTexts.introDesc;
     pf::SetImageFont(Font[nameFont]);
-    Text(cx + 2 + d, cy - 28, LevelName, 1, 1);
+    Text(cx + 2 + d, cy - 28, LevelName, 1, 1, name);
     pf::SetImageFont(Font[descFont]);
-    Text(cx + 2 - d, cy + 32, LevelDesc, 1, 1);
+    Text(cx + 2 - d, cy + 32, LevelDesc, 1, 1, desc);
     SetCol(255, 255, 255, 1);
     pf::SetImageFont(Font[nameFont]);
-    Text(cx + d, cy - 30, LevelName, 1, 1);
+    Text(cx + d, cy - 30, LevelName, 1, 1, name);
     pf::SetImageFont(Font[descFont]);
-    Text(cx - d, cy + 30, LevelDesc, 1, 1);
+    Text(cx - d, cy + 30, LevelDesc, 1, 1, desc);
 }
 
 }  // namespace
+
+LevelTextMeasures levelTexts;
+
+void ResetHudForLevel() { levelTexts = LevelTextMeasures{}; }
 
 void LevelIntro() {
     ResetDraw();  // whatever the clouds left

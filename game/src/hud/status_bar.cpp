@@ -1,6 +1,8 @@
 // The status bar: the black strip along the bottom with the level's texts, the
 // speed bonus and the restart key; the score and the spare lives at the top
 // right; and the inventory row, where a held jetpack is started.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +16,7 @@
 #include "game/play.h"
 #include "game/records.h"
 #include "game/state.h"
+#include "hud.h"
 #include "levels/tiles.h"
 #include "platform/graphics.h"
 
@@ -38,9 +41,13 @@ void BottomStrip() {
     SetCol(255, 255, 0);
     Text(4, top + 4, level);
     SetCol(255, 125, 0);
-    Text(pf::TextWidth(level + "  ") + 4, top + 4, LevelName);
+    const int nameAt = pf::TextWidth(level + "  ") + 4;
+    Text(nameAt, top + 4, LevelName);
     SetCol(80, 255, 80);
-    Text(pf::TextWidth(level + "  " + LevelName + "    ") + 4, top + 4, LevelAuthor);
+    // Widths add up glyph by glyph: the name's is kept rather than measured anew.
+    const int64_t authorAt =
+        int64_t{nameAt} + pf::MeasureText(LevelName, levelTexts.barName).width + pf::TextWidth("    ");
+    Text(static_cast<int>(std::min<int64_t>(authorAt, INT_MAX)), top + 4, LevelAuthor);
     SetCol(0, 200, 255);
     Text(4, top + 34, LevelDesc);
     if (LevelClock != NoTime && deadfor == 0) {

@@ -123,9 +123,46 @@ void FreeImageFont(int font);
 // 0 (or a handle that holds no font) selects the built-in default font.
 void SetImageFont(int font);
 int GetImageFont();
+// Builds and draws only the glyphs that can land on the virtual screen; the
+// scan stops past its far edge. The draw's record keeps the text and its width,
+// but of a long text only the stretch whose glyphs were drawn, with the width up
+// to its end: a text read from a file can be megabytes long.
 void DrawText(const std::string& text, float x, float y);
-// Whole-pixel advances at the loaded size, unaffected by scale and rotation.
+// Whole-pixel advances at the loaded size, unaffected by scale and rotation
+// (held at the largest int for a text wider than that).
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
+// Whether TextWidth(text) exceeds limit, reading no further than that takes.
+bool TextWiderThan(const std::string& text, int limit);
+// The leading bytes of text that DrawText at (x, y) could show when the text
+// follows `pen` pixels of others: no glyph from that byte on, nor of anything
+// after the text, can land on the screen. So text cut there and drawn with what
+// follows it shows the same.
+size_t TextShownBytes(const std::string& text, float x, float y, int64_t pen = 0);
+
+// Texts longer than this are long: the measure below is kept for them, and
+// their draw records hold only what was drawn.
+constexpr size_t kLongText = 4096;
+
+// A text's advances summed once in one font: its width and the pen at every
+// kMarkEvery-th byte. With it a long text drawn every frame is centred and drawn
+// at the cost of what can show, whatever its length. It belongs to one text;
+// whoever changes a long text in place calls Forget on its measures.
+struct TextMeasure {
+    static constexpr size_t kMarkEvery = 256;
+    int font = -1;                // the font it was taken in; -1: none yet
+    const char* data = nullptr;   // the text it was taken of
+    size_t size = 0;
+    int width = 0;                // as TextWidth
+    std::vector<int64_t> marks;   // pen before byte k * kMarkEvery
+    void Forget() { font = -1; }
+};
+// The measure of text in the current font: m as it is when it already holds a
+// long text's measure (same font, same text in the same place and length), else
+// taken afresh into m.
+const TextMeasure& MeasureText(const std::string& text, TextMeasure& m);
+// DrawText starting its scan where the measure says the screen begins; a
+// measure of another text or font is not used.
+void DrawText(const std::string& text, float x, float y, const TextMeasure& m);
 
 }  // namespace pf
