@@ -86,6 +86,17 @@ std::vector<std::string> ShippedPacks(const std::string& sourceDir) {
     return names;
 }
 
+int PlayableLevels(const std::string& packBytes) {
+    std::istringstream in(packBytes);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        const size_t a = line.find_first_not_of(" \t");
+        const size_t b = line.find_last_not_of(" \t\r");
+        if (a != std::string::npos && line.compare(a, b - a + 1, "[DataCMP]") == 0) ++n;
+    }
+    return n;
+}
+
 std::string PcmWav(const std::vector<int16_t>& samples, int rate, int channels) {
     auto le32 = [](uint32_t v) {
         return std::string{char(v & 255), char(v >> 8 & 255), char(v >> 16 & 255), char(v >> 24 & 255)};
