@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -95,6 +96,13 @@ int PlayableLevels(const std::string& packBytes) {
         if (a != std::string::npos && line.compare(a, b - a + 1, "[DataCMP]") == 0) ++n;
     }
     return n;
+}
+
+std::string LevelTestName(const std::string& packFile, int level) {
+    std::string n = fs::path(packFile).stem().string();
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n + "_" + std::to_string(level);
 }
 
 std::string PcmWav(const std::vector<int16_t>& samples, int rate, int channels) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -205,10 +204,7 @@ TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Covered>& info) {
-    std::string n = fs::path(info.param.file).stem().string();
-    for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return n + "_" + std::to_string(info.param.level);
+    return testing_support::LevelTestName(info.param.file, info.param.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, OneIdeaSweep, ::testing::ValuesIn(CoveredLevels()), Name);

@@ -248,8 +248,6 @@ void CheckPlay(const Options& o) {
     if (o.frames < 0) throw Error("frames must not be negative");
 }
 
-}  // namespace
-
 // What start-up leaves behind and a game changes: every play starts from it.
 struct StartState {
     int32_t clock = 0;
@@ -309,6 +307,8 @@ struct StartState {
         InGame = 0;
     }
 };
+
+}  // namespace
 
 struct Session::Impl {
     std::string tree, packFile, packText;
