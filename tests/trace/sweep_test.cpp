@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -192,8 +194,10 @@ TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {
     tr::Session session(o);
     const tr::SweepResult r = tr::Sweep(session, o);
     const std::string level = c.file + " level " + std::to_string(c.level) + " (" + r.title + ")";
-    int caught = 0;
+    int caught = 0, lost = 0, frames = r.from;
     for (const tr::SweepRun& run : r.runs) {
+        frames += run.frame;
+        lost += run.end == tr::SweepEnd::LifeLost;
         if (!r.Caught(run)) continue;
         ++caught;
         if (!Listed(c)) ADD_FAILURE() << level << ": " << tr::Describe(r, run);
@@ -201,6 +205,9 @@ TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {
     if (Listed(c)) {
         EXPECT_GT(caught, 0) << level << " no longer falls to any careless script: remove its row from kAwaitingRedesign";
     }
+    // The sweep's cost, for CTest's log: frames played and the processor time they took.
+    std::printf("%s: %zu scripts, %d within the par, %d lose a life; %d frames, %.1f s of processor time\n",
+                level.c_str(), r.runs.size(), caught, lost, frames, static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
 }
 
 std::string Name(const ::testing::TestParamInfo<Covered>& info) {
