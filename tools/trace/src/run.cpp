@@ -279,10 +279,10 @@ void Check(const Options& o) {
 }
 
 // The program started up on a temporary tree with one pack, ready for plays.
-class Session {
+class Program {
 public:
     // Copies the tree, writes the pack and starts the program up.
-    explicit Session(const Options& common) {
+    explicit Program(const Options& common) {
         const std::string packText = common.packFile.empty() ? common.packText : ReadWhole(common.packFile);
         CopyAssets(common.tree, temp_.Path());
         {
@@ -306,9 +306,16 @@ public:
             throw;
         }
     }
-    ~Session() { CleanUp(); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    ~Program() { CleanUp(); }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // The pack's playable levels.
+    int Levels() const {
+        for (const auto& p : packs)
+            if (p->filename == kPackFile) return p->RealLevels;
+        return 0;
+    }
 
     // One game from the started program, as Run plays it.
     Result Play(const Options& o) {
@@ -387,6 +394,8 @@ private:
         f.movers = baddies.Count();
         f.particles = particles.Count();
         f.flames = flames.Count();
+        f.clock = LevelStart;
+        f.allLanded = AllLanded;
         f.sfx = backend_->TakeSounds();
         std::tie(f.draws, f.drawCalls) = backend_->TakeDraws();
         for (const auto& [x, y] : o_->watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
@@ -418,6 +427,8 @@ private:
             result_.mapW = MapW;
             result_.mapH = MapH;
             result_.level = play.CurLevel;
+            result_.title = LevelName;
+            result_.par = LevelClock;
             backend_->Arm();
         };
 
@@ -436,7 +447,7 @@ private:
                 stopped_ = true;
                 throw Stop{};
             }
-            if (o.frames > 0 && pass_ >= o.frames && play.EndCode == 0) {
+            if ((o.frames > 0 && pass_ >= o.frames && play.EndCode == 0) || (o.until && o.until(result_.frames.back()))) {
                 result_.outcome = Outcome::Frames;
                 stopped_ = true;
                 throw Stop{};
@@ -522,11 +533,13 @@ constexpr int64_t kPlayed = 1, kFailed = 2;
 
 void Write(Bytes& b, const Result& r) {
     for (int v : {r.startX, r.startY, r.mapW, r.mapH, r.level, static_cast<int>(r.outcome), r.endFrame}) b.Put(int64_t{v});
+    b.Put(int64_t{r.par});
     b.Put(r.pack);
+    b.Put(r.title);
     b.Put(static_cast<int64_t>(r.frames.size()));
     for (const Frame& f : r.frames) {
         for (int v : {f.frame, f.x, f.y, f.ox, f.oy, f.anim, f.show, f.d, f.dead, f.lives, f.jet, f.movers,
-                      f.particles, f.flames, f.drawCalls})
+                      f.particles, f.flames, f.clock, f.allLanded, f.drawCalls})
             b.Put(int64_t{v});
         b.Put(f.score);
         b.Put(static_cast<int64_t>(f.draws));
@@ -555,11 +568,13 @@ Result Read(Bytes& b) {
     r.level = i();
     r.outcome = static_cast<Outcome>(i());
     r.endFrame = i();
+    r.par = i();
     r.pack = b.Text();
+    r.title = b.Text();
     r.frames.resize(static_cast<size_t>(b.Int()));
     for (Frame& f : r.frames) {
         for (int* v : {&f.frame, &f.x, &f.y, &f.ox, &f.oy, &f.anim, &f.show, &f.d, &f.dead, &f.lives, &f.jet,
-                       &f.movers, &f.particles, &f.flames, &f.drawCalls})
+                       &f.movers, &f.particles, &f.flames, &f.clock, &f.allLanded, &f.drawCalls})
             *v = i();
         f.score = b.Int();
         f.draws = static_cast<uint64_t>(b.Int());
@@ -581,7 +596,7 @@ Result Read(Bytes& b) {
 
 // The play in a process of its own, forked from the session: its result (or its
 // error) comes back whole through a pipe.
-Result PlayApart(Session& session, const Options& o) {
+Result PlayApart(Program& program, const Options& o) {
     int fds[2];
     if (pipe(fds) != 0) throw Error("cannot make a pipe for a play");
     std::fflush(nullptr);
@@ -595,7 +610,7 @@ Result PlayApart(Session& session, const Options& o) {
         close(fds[0]);
         Bytes b;
         try {
-            const Result r = session.Play(o);
+            const Result r = program.Play(o);
             b.Put(kPlayed);
             Write(b, r);
         } catch (const std::exception& e) {
@@ -608,7 +623,7 @@ Result PlayApart(Session& session, const Options& o) {
             if (n <= 0) _exit(1);
             at += static_cast<size_t>(n);
         }
-        _exit(0);  // no exit handlers: the session's tree belongs to the parent
+        _exit(0);  // no exit handlers: the program's tree belongs to the parent
     }
     close(fds[1]);
     Bytes b;
@@ -633,21 +648,38 @@ Result PlayApart(Session& session, const Options& o) {
 
 Result Run(const Options& o) {
     Check(o);
-    Session session(o);
-    return session.Play(o);
+    Program program(o);
+    return program.Play(o);
+}
+
+struct Session::Impl {
+    explicit Impl(const Options& o) : tree(o.tree), packFile(o.packFile), packText(o.packText), program(o) {}
+    std::string tree, packFile, packText;
+    Program program;
+};
+
+Session::Session(const Options& o) {
+    Check(o);
+    impl_ = std::make_unique<Impl>(o);
+}
+
+Session::~Session() = default;
+
+int Session::Levels() const { return impl_->program.Levels(); }
+
+Result Session::Play(const Options& o) {
+    Check(o);
+    const Impl& s = *impl_;
+    if (o.tree != s.tree || o.packFile != s.packFile || (o.packFile.empty() && o.packText != s.packText))
+        throw Error("a session plays the tree and pack it started with");
+    return PlayApart(impl_->program, o);
 }
 
 std::vector<Result> RunEach(const std::vector<Options>& plays) {
     if (plays.empty()) return {};
-    for (const Options& o : plays) {
-        Check(o);
-        if (o.tree != plays[0].tree || o.packFile != plays[0].packFile ||
-            (o.packFile.empty() && o.packText != plays[0].packText))
-            throw Error("the plays of one start-up share the tree and the pack");
-    }
     Session session(plays[0]);
     std::vector<Result> out;
-    for (const Options& o : plays) out.push_back(PlayApart(session, o));
+    for (const Options& o : plays) out.push_back(session.Play(o));
     return out;
 }
 
