@@ -75,17 +75,41 @@ void Headless::Clear(int r, int g, int b) {
     c.b = b;
     pending_.clear();
     pending_.push_back(c);
+    pendingTexts_.clear();
     if (opt_.keepAll) all_.push_back(c);
 }
 
 void Headless::Draw(const DrawCall& call) {
     pending_.push_back(call);
     if (opt_.keepAll) all_.push_back(call);
+    if (call.kind == DrawKind::Text) PlaceText(call);
+}
+
+// The glyphs' box goes through the same placing as the glyphs themselves, with the
+// drawing state the text was drawn in.
+void Headless::PlaceText(const DrawCall& call) {
+    const InkBox ink = TextInk(call.font, call.text);
+    if (ink.Empty()) return;
+    const detail::DrawState& s = detail::CurrentDrawState();
+    Quad q;
+    detail::PlaceQuad(q, static_cast<float>(ink.left) - s.handleX, static_cast<float>(ink.top) - s.handleY,
+                      static_cast<float>(ink.right) - s.handleX, static_cast<float>(ink.bottom) - s.handleY, call.x,
+                      call.y);
+    TextPlaced t{call.text, call.font, call.alpha, q.x[0], q.y[0], q.x[0], q.y[0]};
+    for (int k = 1; k < 4; ++k) {
+        t.x0 = std::min(t.x0, q.x[k]);
+        t.y0 = std::min(t.y0, q.y[k]);
+        t.x1 = std::max(t.x1, q.x[k]);
+        t.y1 = std::max(t.y1, q.y[k]);
+    }
+    pendingTexts_.push_back(std::move(t));
 }
 
 void Headless::Show(int) {
     last_.swap(pending_);
     pending_.clear();
+    lastTexts_.swap(pendingTexts_);
+    pendingTexts_.clear();
     ++frames_;
     clock_ += opt_.flipMillis;
     if (audioOpen_) detail::MixerAdvance(opt_.flipMillis);

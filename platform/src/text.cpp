@@ -147,10 +147,11 @@ std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
     return font;
 }
 
-Font* CurrentFont() {
+// The font of a handle, or the built-in default when the handle holds none.
+Font* FontAt(int handle) {
     Fonts& f = F();
-    if (f.current > 0 && f.current < static_cast<int>(f.fonts.size()) && f.fonts[static_cast<size_t>(f.current)])
-        return f.fonts[static_cast<size_t>(f.current)].get();
+    if (handle > 0 && handle < static_cast<int>(f.fonts.size()) && f.fonts[static_cast<size_t>(handle)])
+        return f.fonts[static_cast<size_t>(handle)].get();
     if (!f.fallback) {
         f.fallback = Rasterise(kDefaultFontPath, kDefaultFontSize, SMOOTHFONT);
         if (!f.fallback) {
@@ -161,6 +162,8 @@ Font* CurrentFont() {
     }
     return f.fallback.get();
 }
+
+Font* CurrentFont() { return FontAt(F().current); }
 
 }  // namespace
 
@@ -206,6 +209,25 @@ int TextWidth(const std::string& text) {
 }
 
 int TextHeight(const std::string&) { return CurrentFont()->lineHeight; }
+
+InkBox TextInk(int font, const std::string& text) {
+    const Font* f = FontAt(font);
+    InkBox box;
+    bool any = false;
+    int pen = 0;
+    for (unsigned char c : text) {
+        const Glyph& g = f->glyphs[c];
+        if (!g.has) continue;
+        if (g.w > 0 && g.h > 0) {
+            const int l = pen + g.left, t = g.top, r = l + g.w, b = t + g.h;
+            if (!any) box = {l, t, r, b};
+            box = {std::min(box.left, l), std::min(box.top, t), std::max(box.right, r), std::max(box.bottom, b)};
+            any = true;
+        }
+        pen += g.advance;
+    }
+    return box;
+}
 
 void DrawText(const std::string& text, float x, float y) {
     const Font* font = CurrentFont();

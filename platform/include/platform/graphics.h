@@ -124,5 +124,13 @@ void DrawText(const std::string& text, float x, float y);
 // Whole-pixel advances at the loaded size, unaffected by scale and rotation.
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
+// The pixels the glyphs of `text` cover in a font (0 or a handle without a font:
+// the built-in default), from the point DrawText is given, at scale 1. Empty when
+// nothing would show.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+InkBox TextInk(int font, const std::string& text);
 
 }  // namespace pf
