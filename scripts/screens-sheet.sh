@@ -78,15 +78,16 @@ for size in 1024x768 1600x900; do
   key e; sleep 1.5
   point 400 300; shot editor
   point 40 $((VH - 50)); shot editor-tooltip
-  click 72 $((VH - 8)); shot editor-tab-extra
-  click 142 $((VH - 8)); shot editor-tab-collect
-  click 212 $((VH - 8)); shot editor-tab-death
-  click 282 $((VH - 8)); point 400 300; shot editor-settings
+  # The tabs stand 70 pixels apart from x 2, each 64 wide.
+  click 104 $((VH - 8)); shot editor-tab-extra
+  click 174 $((VH - 8)); shot editor-tab-collect
+  click 244 $((VH - 8)); shot editor-tab-death
+  click 314 $((VH - 8)); point 400 300; shot editor-settings
   click $((VW - 46)) $((VH - 52)); sleep 1; shot chooser
-  key Escape; sleep 0.8
-  key Escape; sleep 1.5
+  key Escape; sleep 1
+  key Escape; sleep 2
 
-  key Escape; sleep 1.5
+  key Escape; sleep 2.5
   shot quit-screen "640x480+$(((W - 640) / 2))+$(((H - 480) / 2))"
   key space; sleep 1
   kill "$GAME_PID" 2>/dev/null || true

@@ -210,22 +210,26 @@ int TextWidth(const std::string& text) {
 
 int TextHeight(const std::string&) { return CurrentFont()->lineHeight; }
 
-InkBox TextInk(int font, const std::string& text) {
+std::vector<InkBox> GlyphInk(int font, const std::string& text) {
     const Font* f = FontAt(font);
-    InkBox box;
-    bool any = false;
+    std::vector<InkBox> out;
     int pen = 0;
     for (unsigned char c : text) {
         const Glyph& g = f->glyphs[c];
         if (!g.has) continue;
-        if (g.w > 0 && g.h > 0) {
-            const int l = pen + g.left, t = g.top, r = l + g.w, b = t + g.h;
-            if (!any) box = {l, t, r, b};
-            box = {std::min(box.left, l), std::min(box.top, t), std::max(box.right, r), std::max(box.bottom, b)};
-            any = true;
-        }
+        if (g.w > 0 && g.h > 0) out.push_back({pen + g.left, g.top, pen + g.left + g.w, g.top + g.h});
         pen += g.advance;
     }
+    return out;
+}
+
+InkBox TextInk(int font, const std::string& text) {
+    const std::vector<InkBox> glyphs = GlyphInk(font, text);
+    if (glyphs.empty()) return {};
+    InkBox box = glyphs.front();
+    for (const InkBox& g : glyphs)
+        box = {std::min(box.left, g.left), std::min(box.top, g.top), std::max(box.right, g.right),
+               std::max(box.bottom, g.bottom)};
     return box;
 }
 

@@ -172,7 +172,7 @@ TEST_F(Text, BoldIsWiderThanRegular) {
 
 // The box of a text's glyphs: what a layout test compares.
 pf::TextPlaced Bounds(const pf::DrawCall& c) {
-    pf::TextPlaced b{c.text, c.font, c.alpha, 1e9f, 1e9f, -1e9f, -1e9f};
+    pf::TextPlaced b{c.text, c.font, c.alpha, 1e9f, 1e9f, -1e9f, -1e9f, {}};
     for (const pf::Quad& q : c.quads)
         for (int i = 0; i < 4; ++i) {
             b.x0 = std::min(b.x0, q.x[i]);
@@ -205,6 +205,12 @@ TEST_F(Text, InkCoversTheGlyphsAsDrawn) {
         EXPECT_NEAR(got.y0, want.y0, 1e-3) << k.sx << " " << k.turn;
         EXPECT_NEAR(got.x1, want.x1, 1e-3) << k.sx << " " << k.turn;
         EXPECT_NEAR(got.y1, want.y1, 1e-3) << k.sx << " " << k.turn;
+        ASSERT_EQ(got.glyphs.size(), hl->Pending().back().quads.size()) << "one box per glyph that shows";
+        for (size_t g = 0; g < got.glyphs.size(); ++g) {
+            const pf::Quad& q = hl->Pending().back().quads[g];
+            EXPECT_NEAR(got.glyphs[g].x0, *std::min_element(q.x, q.x + 4), 1e-3);
+            EXPECT_NEAR(got.glyphs[g].y1, *std::max_element(q.y, q.y + 4), 1e-3);
+        }
     }
 }
 

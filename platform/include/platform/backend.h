@@ -100,10 +100,14 @@ struct SoundPlay {
 // Where a text's glyphs landed on the virtual screen: the bounds of their pixels
 // after scale, rotation, handle and origin.
 struct TextPlaced {
+    struct Box {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
     std::string text;
     int font = 0;
     float alpha = 1;
-    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the whole text
+    std::vector<Box> glyphs;               // each glyph that shows
 };
 
 struct HeadlessOptions {

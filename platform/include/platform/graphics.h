@@ -132,5 +132,7 @@ struct InkBox {
     bool Empty() const { return right <= left || bottom <= top; }
 };
 InkBox TextInk(int font, const std::string& text);
+// The same for each glyph that shows, in the order of the text.
+std::vector<InkBox> GlyphInk(int font, const std::string& text);
 
 }  // namespace pf
