@@ -57,7 +57,7 @@ for size in 1024x768 1600x900; do
   sleep 1
   (cd "$WORK/tree" && exec ./hopvane >/dev/null 2>&1) &
   GAME_PID=$!
-  sleep 9
+  sleep 15  # the splash, the speed test and the pack scan; longer on a busy machine
   xdotool mousemove $((W / 2)) $((H / 2))
 
   shot title
