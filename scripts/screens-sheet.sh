@@ -7,7 +7,9 @@
 #   scripts/screens-sheet.sh [DISPLAY_NUMBER]     (default 130)
 #
 # It works in a temporary copy of build/Hopvane (made by `make build tree`) and
-# never changes the player's settings, scores or packs.
+# never changes the player's settings, scores or packs. Each step waits until the
+# window shows its screen (colours in the places that screen puts them), however
+# slow the machine, and says so when a screen never came.
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 DISP=":${1:-130}"
@@ -19,6 +21,7 @@ OUT="$ROOT/build/contact-sheets"
 WORK=$(mktemp -d)
 XVFB_PID=""
 GAME_PID=""
+MISSED=0
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -28,16 +31,119 @@ trap cleanup EXIT
 mkdir -p "$OUT"
 export DISPLAY=$DISP SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
 
-# Keys are held about a quarter of a second: play reads them once a frame.
-key() { for k in "$@"; do xdotool keydown "$k"; done; sleep 0.25; for k in "$@"; do xdotool keyup "$k"; done; sleep 0.3; }
-# A point of the virtual screen (VW x VH) clicked, or only pointed at.
-point() { xdotool mousemove "$(($1 * W / VW))" "$(($2 * H / VH))"; sleep 0.3; }
-click() { point "$1" "$2"; xdotool mousedown 1; sleep 0.25; xdotool mouseup 1; sleep 0.4; }
-shot() {  # shot NAME [WxH+X+Y]
-  local f="$SHOTS/$(printf '%02d' "$N")-$1.png"
-  if [ $# -gt 1 ]; then import -window root -crop "$2" +repage "$f"; else import -window root "$f"; fi
-  N=$((N + 1))
+# --- Hands: keys are held about a quarter of a second (play reads them once a
+# frame); points are on the virtual screen (VW x VH) the game draws on.
+key() { for k in "$@"; do xdotool keydown "$k"; done; sleep 0.25; for k in "$@"; do xdotool keyup "$k"; done; }
+point() { xdotool mousemove "$(($1 * W / VW))" "$(($2 * H / VH))"; sleep 0.2; }
+click() { point "$1" "$2"; xdotool mousedown 1; sleep 0.25; xdotool mouseup 1; }
+
+# --- Eyes: the screen grabbed into $NOW; areas are x y w h on the virtual screen.
+NOW="$WORK/now.png"
+grab() { import -window root "$NOW" 2>/dev/null; }
+geom() {
+  echo "$((($3 * W + VW - 1) / VW))x$((($4 * H + VH - 1) / VH))+$(($1 * W / VW))+$(($2 * H / VH))"
 }
+# Per mille of the area's pixels near a colour (within FUZZ, 12% unless set).
+share() {  # colour x y w h
+  convert "$NOW" -crop "$(geom "$2" "$3" "$4" "$5")" +repage -alpha off -fuzz "${FUZZ:-12%}" -transparent "$1" \
+    -alpha extract -format '%[fx:round(1000*(1-mean))]' info:
+}
+has() { [ "$(share "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }   # per-mille colour x y w h
+lacks() { [ "$(share "$2" "$3" "$4" "$5" "$6")" -lt "$1" ]; }
+WHITE="rgb(255,255,255)"
+# Pixels that differ between two crops of the same size.
+differ() { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1; }
+crop() { convert "$NOW" -crop "$(geom "$1" "$2" "$3" "$4")" +repage "$5"; }
+
+# await NAME SECONDS CHECK [AGAIN]: grabs until CHECK (a command) passes, then keeps
+# that very grab as the screenshot NAME (none when NAME is empty). AGAIN (a command)
+# repeats the input after a quarter and after half of the time unseen: a frame
+# slower than a key's hold misses the key. Used only where a repeat that comes too
+# late does no harm.
+await() {
+  local name=$1 limit=$2 check=$3 again=${4:-} start=$SECONDS retries=0
+  while :; do
+    grab
+    if eval "$check"; then shot "$name"; return 0; fi
+    if [ $((SECONDS - start)) -ge "$limit" ]; then
+      unseen "${name:-the screen after $LAST}" "$limit"
+      return 0
+    fi
+    if [ -n "$again" ] && [ $retries -lt 2 ] && [ $((SECONDS - start)) -ge $(((retries + 1) * limit / 4)) ]; then
+      eval "$again"
+      retries=$((retries + 1))
+    fi
+    sleep 0.2
+  done
+}
+# settled NAME SECONDS X Y W H ACTION: the area changed after ACTION and then stood
+# still between two grabs (for screens told apart only by what changed).
+settled() {
+  local name=$1 limit=$2 x=$3 y=$4 w=$5 h=$6 action=$7 start=$SECONDS moved=0
+  grab
+  crop "$x" "$y" "$w" "$h" "$WORK/before.png"
+  eval "$action"
+  cp "$WORK/before.png" "$WORK/last.png"
+  while :; do
+    grab
+    crop "$x" "$y" "$w" "$h" "$WORK/this.png"
+    [ "$(differ "$WORK/this.png" "$WORK/before.png")" -gt 20 ] && moved=1
+    if [ $moved -eq 1 ] && [ "$(differ "$WORK/this.png" "$WORK/last.png")" -le 4 ]; then shot "$name"; return 0; fi
+    if [ $((SECONDS - start)) -ge "$limit" ]; then
+      unseen "${name:-the screen after $LAST}" "$limit"
+      return 0
+    fi
+    cp "$WORK/this.png" "$WORK/last.png"
+    sleep 0.3
+  done
+}
+unseen() {
+  echo "  $1: not seen within $2 s; the screen as it was is kept, marked NOT-SEEN" >&2
+  MISSED=$((MISSED + 1))
+  shot "$(echo "$1" | tr ' ' '-')-NOT-SEEN"
+}
+shot() {
+  [ -n "$1" ] || return 0
+  local f
+  f="$SHOTS/$(printf '%02d' "$N")-$1.png"
+  if [ -n "${CROP:-}" ]; then convert "$NOW" -crop "$CROP" +repage "$f"; else cp "$NOW" "$f"; fi
+  N=$((N + 1))
+  LAST=$1
+}
+
+# --- What each screen shows, where (virtual units). White is told apart closely
+# from the light tiles and panels.
+white() { FUZZ=5% share "$WHITE" "$@"; }
+has_white() { [ "$(white "$2" "$3" "$4" "$5")" -ge "$1" ]; }
+no_white() { [ "$(white "$2" "$3" "$4" "$5")" -lt "$1" ]; }
+title() { has_white 15 0 0 300 60 && has_white 15 $((VW / 2 - 160)) $((VH / 2 + 385)) 320 60; }
+overlay() { has 600 "rgb(180,255,180)" 0 317 "$VW" 2; }      # its lower edge, at rest
+overlay_gone() { lacks 100 "rgb(180,255,180)" 0 317 "$VW" 2 && title; }
+debug_on() { has_white 60 2 150 200 24; }                      # "Hit F12 to remove this"
+debug_off() { no_white 20 2 150 200 24; }
+# The level's name in the middle while the status bar is still down.
+intro() { no_white 5 0 0 300 60 && has_white 20 $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60 && ! hud; }
+# The status bar up, with its dark strip, yellow level number and green score.
+hud() {
+  has 500 "rgb(0,0,0)" 0 $((VH - 50)) "$VW" 40 && has 5 "rgb(255,255,0)" 0 $((VH - 60)) 200 34 &&
+    has 5 "rgb(150,255,150)" $((VW - 380)) 0 380 34
+}
+# "Speed Bonus" in yellow or "No Speed Bonus" in red, over the level.
+level_end() {
+  has 20 "rgb(255,255,0)" $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80 ||
+    has 20 "rgb(255,0,0)" $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80
+}
+unlocked() { has_white 20 $((VW / 2 - 120)) $((VH / 4 - 40)) 240 80 && intro; }
+pause_on() {  # the chosen item in yellow, the other in white
+  local t=$((VH * 375 / 1000)) l=$((VW / 10)) y0 y1
+  if [ "$1" = 0 ]; then y0=$((t + 55)); y1=$((t + 115)); else y0=$((t + 115)); y1=$((t + 55)); fi
+  has 20 "rgb(255,255,0)" "$l" "$y0" 260 50 && has_white 20 "$l" "$y1" 260 50
+}
+name_entry() { has 30 "rgb(0,255,0)" $((VW / 2 - 250)) $((VH / 2 - 140)) 500 80; }
+# The grey bar between the palette and the Wipe button, and no chooser headings.
+editor() { has 900 "rgb(60,60,60)" $((VW - 400)) $((VH - 71)) 150 2 && no_white 50 0 0 200 90; }
+chooser() { has_white 30 0 0 200 90 && has_white 30 $((VW - 200)) 0 200 90; }
+quit_window() { xdotool search --name Hopvane getwindowgeometry 2>/dev/null | grep -q "Geometry: 640x480"; }
 
 for size in 1024x768 1600x900; do
   W=${size%x*}
@@ -47,49 +153,71 @@ for size in 1024x768 1600x900; do
   SHOTS="$WORK/shots-$size"
   mkdir -p "$SHOTS"
   N=1
+  CROP=""
   rm -rf "$WORK/tree"
   cp -a "$TREE" "$WORK/tree"
   rm -f "$WORK/tree/Files/117/scores.dat"
-  printf '[Graphics]\r\nFullscreen = False\r\nWidth=%s\r\nHeight=%s\r\n' "$W" "$H" > "$WORK/tree/Files/Setup.ini"
+  # Long key names in the binding squares set closest together, the rest as shipped.
+  printf '[Graphics]\r\nFullscreen = False\r\nWidth=%s\r\nHeight=%s\r\n[Controls]\r\nKey=12,34\r\nKey=11,20\r\nKey=50,145\r\nKey=32,91\r\n' \
+    "$W" "$H" > "$WORK/tree/Files/Setup.ini"
+  echo "$size:"
 
   Xvfb "$DISP" -screen 0 "${W}x${H}x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
-  sleep 1
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
   (cd "$WORK/tree" && exec ./hopvane >/dev/null 2>&1) &
   GAME_PID=$!
-  sleep 15  # the splash, the speed test and the pack scan; longer on a busy machine
   xdotool mousemove $((W / 2)) $((H / 2))
 
-  shot title
-  key Tab; sleep 0.6; shot options-overlay
-  point 300 40; key Left; shot options-binding-held
-  key Tab; sleep 0.6
-  key F12; shot debug-panel; key F12
+  # The splash, the speed test and the pack scan come first.
+  LAST=start
+  await title 300 title
+  key Tab; await options-overlay 60 overlay
+  key Tab; await "" 60 overlay_gone
+  key F12; await debug-panel 60 debug_on
+  key F12; await "" 60 debug_off
+  # The pack panel, under the two prompts above it.
+  settled title-next-pack 60 $((VW / 2 - 280)) $((VH / 2 - 30)) 560 110 "key Down"
+  settled "" 60 $((VW / 2 - 280)) $((VH / 2 - 30)) 560 110 "key Up"
 
-  key Down; sleep 1.5; shot title-next-pack; key Up; sleep 1.5
-  key z; sleep 0.9; shot level-intro
-  sleep 2.5; shot play-status-bar
-  key Control_L Shift_L End; sleep 0.6; shot level-end
-  sleep 2.5; key Escape; sleep 0.5; shot pause-menu
-  key Down; shot pause-menu-quit
-  key space; sleep 2.5; shot name-entry
-  key Return; sleep 1.5; shot title-after-game
+  key z; await level-intro 60 intro
+  await play-status-bar 120 hud
+  key Control_L Shift_L End; await level-end 60 level_end "key Control_L Shift_L End"
+  # Levels 2 and 3 finished too: the fourth opens the next starting point.
+  for _ in 2 3; do
+    await "" 120 "! hud"
+    await "" 120 hud
+    key Control_L Shift_L End; await "" 60 level_end "key Control_L Shift_L End"
+  done
+  await "" 120 "! hud"
+  await unlock-banner 120 unlocked
+  await "" 120 hud
+  key Escape; await pause-menu 60 "pause_on 0" "key Escape"
+  key Down; await pause-menu-quit 60 "pause_on 1"
+  key space; await name-entry 60 name_entry
+  key Return; await title-after-game 60 title
 
-  key e; sleep 1.5
-  point 400 300; shot editor
-  point 40 $((VH - 50)); shot editor-tooltip
-  # The tabs stand 70 pixels apart from x 2, each 64 wide.
-  click 104 $((VH - 8)); shot editor-tab-extra
-  click 174 $((VH - 8)); shot editor-tab-collect
-  click 244 $((VH - 8)); shot editor-tab-death
-  click 314 $((VH - 8)); point 400 300; shot editor-settings
-  click $((VW - 46)) $((VH - 52)); sleep 1; shot chooser
-  key Escape; sleep 1
-  key Escape; sleep 2
+  key e; await editor 60 editor
+  settled editor-tooltip 30 40 $((VH - 100)) 300 50 "point 40 $((VH - 50))"
+  # The tabs stand 70 pixels apart from x 2, each 64 wide; the chosen one stands higher.
+  settled editor-tab-extra 30 72 $((VH - 26)) 64 8 "click 104 $((VH - 8))"
+  settled editor-tab-collect 30 142 $((VH - 26)) 64 8 "click 174 $((VH - 8))"
+  settled editor-tab-death 30 212 $((VH - 26)) 64 8 "click 244 $((VH - 8))"
+  settled editor-settings 30 282 $((VH - 26)) 64 8 "click 314 $((VH - 8)); point 400 300"
+  click $((VW - 46)) $((VH - 52)); await chooser 60 chooser
+  key Escape; await "" 60 editor
+  key Escape; await "" 60 title
 
-  key Escape; sleep 2.5
-  shot quit-screen "640x480+$(((W - 640) / 2))+$(((H - 480) / 2))"
-  key space; sleep 1
+  # The quit window: 640 x 480 and centred, its own pixels read one for one.
+  key Escape; await "" 60 quit_window
+  xdotool mousemove $((W / 2)) $((H / 2))
+  VW=$W; VH=$H
+  X0=$(((W - 640) / 2)); Y0=$(((H - 480) / 2))
+  CROP="640x480+$X0+$Y0"
+  await quit-screen 60 "has 300 'rgb(0,0,80)' $X0 $Y0 640 480 && has_white 20 $X0 $((Y0 + 220)) 640 90"
+  CROP=""
+  key space
+  for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.2; done
   kill "$GAME_PID" 2>/dev/null || true
   wait "$GAME_PID" 2>/dev/null || true
   GAME_PID=""
@@ -99,7 +227,9 @@ for size in 1024x768 1600x900; do
 
   montage -label '%t' "$SHOTS"/*.png -tile 4x -geometry 512x+6+6 -background '#202020' -fill white \
     -pointsize 16 "$OUT/screens-$size.png"
+  rm -rf "$OUT/screens-$size"
   mkdir -p "$OUT/screens-$size"
   cp "$SHOTS"/*.png "$OUT/screens-$size/"
   echo "wrote $OUT/screens-$size.png"
 done
+[ "$MISSED" -eq 0 ] || { echo "$MISSED screens were not seen: their shots are marked NOT-SEEN" >&2; exit 1; }

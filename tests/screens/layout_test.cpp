@@ -26,6 +26,7 @@
 #include "levels/packs.h"
 #include "music/music.h"
 #include "platform/backend.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "test_support.h"
 
@@ -103,9 +104,9 @@ bool Holder(const pf::DrawCall& c) {
 // Less than this much overlap, across and down, is the soft edge of a glyph.
 constexpr float kEdge = 1.0f;
 
-bool Meet(float a0, float a1, float b0, float b1) { return std::min(a1, b1) - std::max(a0, b0) > kEdge; }
-bool Meet(const pf::TextPlaced::Box& a, const pf::TextPlaced::Box& b) {
-    return Meet(a.x0, a.x1, b.x0, b.x1) && Meet(a.y0, a.y1, b.y0, b.y1);
+bool Meet(float a0, float a1, float b0, float b1, float edge = kEdge) { return std::min(a1, b1) - std::max(a0, b0) > edge; }
+bool Meet(const pf::TextPlaced::Box& a, const pf::TextPlaced::Box& b, float down = kEdge) {
+    return Meet(a.x0, a.x1, b.x0, b.x1) && Meet(a.y0, a.y1, b.y0, b.y1, down);
 }
 bool Inside(const pf::TextPlaced& t, const Rect& r) {
     return t.x0 >= r.x0 - kEdge && t.x1 <= r.x1 + kEdge && t.y0 >= r.y0 - kEdge && t.y1 <= r.y1 + kEdge;
@@ -116,11 +117,12 @@ bool Copies(const pf::TextPlaced& a, const pf::TextPlaced& b) {
     return a.text == b.text && std::abs(a.x0 - b.x0) <= 4.5f && std::abs(a.y0 - b.y0) <= 4.5f;
 }
 
-bool Overlap(const pf::TextPlaced& a, const pf::TextPlaced& b) {
-    if (!Meet({a.x0, a.y0, a.x1, a.y1}, {b.x0, b.y0, b.x1, b.y1})) return false;
+// Glyphs of the two texts meet, by more than `down` pixels top to bottom.
+bool Overlap(const pf::TextPlaced& a, const pf::TextPlaced& b, float down = kEdge) {
+    if (!Meet({a.x0, a.y0, a.x1, a.y1}, {b.x0, b.y0, b.x1, b.y1}, down)) return false;
     for (const auto& g : a.glyphs)
         for (const auto& h : b.glyphs)
-            if (Meet(g, h)) return true;
+            if (Meet(g, h, down)) return true;
     return false;
 }
 
@@ -147,9 +149,11 @@ public:
     std::vector<Step> steps;
     std::map<std::string, Screen> kept;
     std::string stuck;
+    std::string root;  // the walk's own data tree, while it runs
 
     void Run() {
         testing_support::TempTree tree;
+        root = tree.Root();
         fs::copy(HOPVANE_TREE_DIR, tree.Root(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         fs::remove(tree.Path("Files/117/scores.dat"));
         // Long key names on the squares set close together, and the rest as shipped.
@@ -220,7 +224,19 @@ private:
                     from = i >= static_cast<size_t>(back) ? i - static_cast<size_t>(back) : 0;
                     break;
                 }
-        s.texts.assign(texts.begin() + static_cast<long>(from), texts.end());
+        // Texts wholly under a box drawn later, nearly opaque, do not show.
+        std::vector<bool> hidden(texts.size(), false);
+        size_t before = 0;  // the texts drawn so far (those with something to show)
+        for (const pf::DrawCall& c : p.LastFrame()) {
+            if (c.kind == pf::DrawKind::Text && !pf::TextInk(c.font, c.text).Empty()) ++before;
+            if (c.kind != pf::DrawKind::Rect || c.alpha < 0.8f || c.blend != pf::ALPHABLEND || c.rotation != 0)
+                continue;
+            const Rect box{c.x, c.y, c.x + c.w, c.y + c.h};
+            for (size_t i = 0; i < before && i < texts.size(); ++i)
+                if (Inside(texts[i], box)) hidden[i] = true;
+        }
+        for (size_t i = from; i < texts.size(); ++i)
+            if (!hidden[i]) s.texts.push_back(texts[i]);
         for (const pf::DrawCall& c : p.LastFrame()) {
             if (Holder(c)) s.holders.push_back(Bounds(c));
             if (c.kind == pf::DrawKind::Rect && c.r == 0 && c.g == 0 && c.b == 0 && c.alpha > 0.55f && c.alpha < 0.65f &&
@@ -232,9 +248,9 @@ private:
     int width_, height_;
 };
 
-bool Shows(const std::string& text) {
+bool Shows(const std::string& text, bool whole = true) {
     for (const auto& t : dynamic_cast<pf::Headless&>(pf::CurrentBackend()).LastTexts())
-        if (t.text == text) return true;
+        if (whole ? t.text == text : t.text.rfind(text, 0) == 0) return true;
     return false;
 }
 
@@ -263,7 +279,8 @@ void Point(Player& p, int frame, float x, float y) {
 // The walk: the title with its panels, the overlay, the debug panel, a game of
 // the first pack (intro, play, the ends of three levels, the unlock banner of
 // the fourth, the pause menu, the name entry), the editor with each tab, its
-// tooltip and the chooser, and the quit window.
+// tooltip, the chooser, the save confirmation and a failed save's notice, and the
+// quit window.
 void Plan(Walk& w) {
     using hv::JScrh;
     using hv::JScrw;
@@ -279,7 +296,8 @@ void Plan(Walk& w) {
         {"title", [] { return Shows("Press Start (Z) To Begin"); }, 90, "", key(pf::KEY_TAB)},
         {"options overlay", [] { return hv::optin == 20; }, 3, "Graphics", key(pf::KEY_TAB)},
         {"", [] { return hv::optin == -300; }, 3, "", key(pf::KEY_F12)},
-        {"debug panel", [] { return hv::DebugMode == 1; }, 3, "Collection : ", key(pf::KEY_F12), 1},
+        // Over the title, whose hint lines stand where the panel's first lines go.
+        {"debug panel", [] { return hv::DebugMode == 1; }, 3, "", key(pf::KEY_F12)},
         {"", [] { return hv::DebugMode == 0; }, 3, "", key(pf::KEY_Z)},
         {"level intro", [] { return hv::InGame == 1 && hv::stripes == 0; }, 0, "", nothing},
         {"status bar", inPlay, 30, "", finishLevel},
@@ -301,8 +319,16 @@ void Plan(Walk& w) {
         {"editor tab Death", [] { return true; }, 10, "", [](Player& p, int f) { Click(p, f, 282 + 32, JScrh - 8); }},
         {"editor settings", [] { return true; }, 10, "",
          [](Player& p, int f) { Click(p, f, JScrw - 78 + 32, JScrh - 68 + 16); }},
-        {"chooser", [] { return Shows("File"); }, 20, "", key(pf::KEY_ESCAPE, 2)},
-        {"", [] { return hv::EditMode == 1 && !Shows("File"); }, 10, "", key(pf::KEY_ESCAPE, 2)},
+        {"chooser", [] { return Shows("File"); }, 20, "",
+         [](Player& p, int f) { Click(p, f, JScrw / 2, JScrh - 48); }},
+        // A save the pack cannot take: the editor says so.
+        {"save confirmation", [] { return Shows("Really Save?"); }, 10, "",
+         [&w](Player& p, int f) {
+             fs::create_directories(w.root + "/Hopvane10_Levels/tmp.tmp/blocker");  // no rewrite goes through
+             Click(p, f, JScrw / 4, JScrh * 3 / 4);
+         }},
+        {"editor notice", [] { return hv::EditMode == 1 && Shows("Level not saved", false); }, 10, "",
+         key(pf::KEY_ESCAPE, 2)},
         {"", [] { return hv::EditMode == 0 && Shows("Press Start (Z) To Begin"); }, 30, "", key(pf::KEY_ESCAPE, 2)},
     };
 }
@@ -316,6 +342,7 @@ struct Rule {
     const char* overPicture = "";  // a label larger than its picture by design (the chooser's button)
     float bottomSlack = 0;  // descenders may reach this far below the window (the editor's tabs)
     bool scrolling = false;  // lists that scroll past the window's edges and under the headings
+    float lineTouch = kEdge;  // how far one line's descenders may reach into the next line's tallest letters
 };
 // The chooser's headings and button stand over its two scrolling lists.
 bool OverList(const pf::TextPlaced& t, const Rule& rule) {
@@ -325,6 +352,11 @@ bool OverList(const pf::TextPlaced& t, const Rule& rule) {
 // lower, so the tails of letters like "g" reach just past it; the chooser's
 // button label is set in the 96-pixel title face over a 64-pixel picture.
 constexpr float kTabTails = 2;
+// The save confirmation sets its pack and level lines 60 pixels apart in the
+// 72-pixel title face: in any face with lower case, a "y" of the pack's name may
+// reach the top of an "L" below by the few pixels its ascender and descender
+// together pass 60 (8 in the shipped face).
+constexpr float kTitleLinesTouch = 9;
 const Rule kScreens[] = {
     {"title", true},
     {"options overlay"},
@@ -342,6 +374,8 @@ const Rule kScreens[] = {
     {"editor tab Death", false, "", "", kTabTails},
     {"editor settings", false, "", "", kTabTails},
     {"chooser", false, "", "Save", kTabTails, true},
+    {"save confirmation", false, "", "", 0, false, kTitleLinesTouch},
+    {"editor notice", false, "", "", kTabTails},
     {"quit screen"},
 };
 
@@ -394,7 +428,8 @@ void Check(const Screen& s, const Rule& rule, const std::string& size) {
     for (size_t i = 0; i < faces.size(); ++i)
         for (size_t j = i + 1; j < faces.size(); ++j) {
             if (rule.scrolling && OverList(*faces[i], rule) != OverList(*faces[j], rule)) continue;
-            EXPECT_FALSE(Overlap(*faces[i], *faces[j])) << Describe(*faces[i]) << " runs into " << Describe(*faces[j]);
+            EXPECT_FALSE(Overlap(*faces[i], *faces[j], rule.lineTouch))
+                << Describe(*faces[i]) << " runs into " << Describe(*faces[j]);
         }
 }
 
