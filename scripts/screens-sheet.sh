@@ -38,19 +38,43 @@ point() { xdotool mousemove "$(($1 * W / VW))" "$(($2 * H / VH))"; sleep 0.2; }
 click() { point "$1" "$2"; xdotool mousedown 1; sleep 0.25; xdotool mouseup 1; }
 
 # --- Eyes: the screen grabbed into $NOW; areas are x y w h on the virtual screen.
-NOW="$WORK/now.png"
+# (MIFF: quick to write and to read again, for the many crops of one grab.)
+NOW="$WORK/now.miff"
 grab() { import -window root "$NOW" 2>/dev/null; }
 geom() {
   echo "$((($3 * W + VW - 1) / VW))x$((($4 * H + VH - 1) / VH))+$(($1 * W / VW))+$(($2 * H / VH))"
 }
-# Per mille of the area's pixels near a colour (within FUZZ, 12% unless set).
-share() {  # colour x y w h
-  convert "$NOW" -crop "$(geom "$2" "$3" "$4" "$5")" +repage -alpha off -fuzz "${FUZZ:-12%}" -transparent "$1" \
-    -alpha extract -format '%[fx:round(1000*(1-mean))]' info:
+# Per mille of each area's pixels near a colour, all from the last grab in one go:
+# each argument is "COLOUR FUZZ X Y W H" (virtual units); one number per area.
+measure() {
+  local args=() spec
+  for spec in "$@"; do
+    # shellcheck disable=SC2086
+    set -- $spec
+    args+=("(" mpr:g -crop "$(geom "$3" "$4" "$5" "$6")" +repage -fuzz "$2" -transparent "$1" -alpha extract
+      -format '%[fx:round(1000*(1-mean))] ' -write info: +delete ")")
+  done
+  convert "$NOW" -alpha off -write mpr:g +delete "${args[@]}" xc: null:
 }
-has() { [ "$(share "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }   # per-mille colour x y w h
-lacks() { [ "$(share "$2" "$3" "$4" "$5" "$6")" -lt "$1" ]; }
-WHITE="rgb(255,255,255)"
+# Every "AT-LEAST COLOUR FUZZ X Y W H" or "BELOW ..." condition holds.
+shows() {
+  local specs=() ops=() c n values v
+  for c in "$@"; do
+    # shellcheck disable=SC2086
+    set -- $c
+    ops+=("$1 $2")
+    shift 2
+    specs+=("$*")
+  done
+  read -r -a values <<<"$(measure "${specs[@]}")"
+  for n in "${!ops[@]}"; do
+    # shellcheck disable=SC2086
+    set -- ${ops[$n]}
+    v=${values[$n]:-0}
+    if [ "$1" = at-least ]; then [ "$v" -ge "$2" ] || return 1; else [ "$v" -lt "$2" ] || return 1; fi
+  done
+}
+WHITE="rgb(255,255,255) 5%"  # white told apart closely from the light tiles and panels
 # Pixels that differ between two crops of the same size.
 differ() { compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1 | cut -d' ' -f1 | cut -d. -f1; }
 crop() { convert "$NOW" -crop "$(geom "$1" "$2" "$3" "$4")" +repage "$5"; }
@@ -73,22 +97,29 @@ await() {
       eval "$again"
       retries=$((retries + 1))
     fi
-    sleep 0.2
+    sleep 0.1
   done
 }
 # settled NAME SECONDS X Y W H ACTION: the area changed after ACTION and then stood
-# still between two grabs (for screens told apart only by what changed).
+# still between two grabs (for screens told apart only by what changed); with no
+# ACTION, only stood still (for a screen whose lists glide to rest).
 settled() {
   local name=$1 limit=$2 x=$3 y=$4 w=$5 h=$6 action=$7 start=$SECONDS moved=0
   grab
   crop "$x" "$y" "$w" "$h" "$WORK/before.png"
-  eval "$action"
+  if [ -n "$action" ]; then eval "$action"; else moved=1; fi
   cp "$WORK/before.png" "$WORK/last.png"
+  # Real pixels of the area: a change is a twentieth of them, standing still is
+  # less than a two-hundredth changing between grabs.
+  local pixels=$((w * W / VW * h * H / VH))
   while :; do
     grab
     crop "$x" "$y" "$w" "$h" "$WORK/this.png"
-    [ "$(differ "$WORK/this.png" "$WORK/before.png")" -gt 20 ] && moved=1
-    if [ $moved -eq 1 ] && [ "$(differ "$WORK/this.png" "$WORK/last.png")" -le 4 ]; then shot "$name"; return 0; fi
+    [ "$(differ "$WORK/this.png" "$WORK/before.png")" -gt $((pixels / 20)) ] && moved=1
+    if [ $moved -eq 1 ] && [ "$(differ "$WORK/this.png" "$WORK/last.png")" -le $((pixels / 200)) ]; then
+      shot "$name"
+      return 0
+    fi
     if [ $((SECONDS - start)) -ge "$limit" ]; then
       unseen "${name:-the screen after $LAST}" "$limit"
       return 0
@@ -106,43 +137,45 @@ shot() {
   [ -n "$1" ] || return 0
   local f
   f="$SHOTS/$(printf '%02d' "$N")-$1.png"
-  if [ -n "${CROP:-}" ]; then convert "$NOW" -crop "$CROP" +repage "$f"; else cp "$NOW" "$f"; fi
+  if [ -n "${CROP:-}" ]; then convert "$NOW" -crop "$CROP" +repage "$f"; else convert "$NOW" "$f"; fi
   N=$((N + 1))
   LAST=$1
 }
 
-# --- What each screen shows, where (virtual units). White is told apart closely
-# from the light tiles and panels.
-white() { FUZZ=5% share "$WHITE" "$@"; }
-has_white() { [ "$(white "$2" "$3" "$4" "$5")" -ge "$1" ]; }
-no_white() { [ "$(white "$2" "$3" "$4" "$5")" -lt "$1" ]; }
-title() { has_white 15 0 0 300 60 && has_white 15 $((VW / 2 - 160)) $((VH / 2 + 385)) 320 60; }
-overlay() { has 600 "rgb(180,255,180)" 0 317 "$VW" 2; }      # its lower edge, at rest
-overlay_gone() { lacks 100 "rgb(180,255,180)" 0 317 "$VW" 2 && title; }
-debug_on() { has_white 60 2 150 200 24; }                      # "Hit F12 to remove this"
-debug_off() { no_white 20 2 150 200 24; }
-# The level's name in the middle while the status bar is still down.
-intro() { no_white 5 0 0 300 60 && has_white 20 $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60 && ! hud; }
+# --- What each screen shows, where (virtual units).
+hints="$WHITE 0 0 300 60"
+title() { shows "at-least 15 $hints" "at-least 15 $WHITE $((VW / 2 - 160)) $((VH / 2 + 385)) 320 60"; }
+edge() { echo "rgb(180,255,180) 12% 0 315 $VW 8"; }  # the overlay's lower edge, at rest
+overlay() { shows "at-least 150 $(edge)"; }
+overlay_gone() { shows "below 50 $(edge)" && title; }
+f12="$WHITE 2 150 200 24"  # "Hit F12 to remove this"
+debug_on() { shows "at-least 60 $f12"; }
+debug_off() { shows "below 20 $f12"; }
+# The level's name in the middle, and none of the title's hints.
+intro() { shows "at-least 20 $WHITE $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60" "below 5 $hints"; }
 # The status bar up, with its dark strip, yellow level number and green score.
 hud() {
-  has 500 "rgb(0,0,0)" 0 $((VH - 50)) "$VW" 40 && has 5 "rgb(255,255,0)" 0 $((VH - 60)) 200 34 &&
-    has 5 "rgb(150,255,150)" $((VW - 380)) 0 380 34
+  shows "at-least 500 rgb(0,0,0) 12% 0 $((VH - 50)) $VW 40" "at-least 5 rgb(255,255,0) 12% 0 $((VH - 60)) 200 34" \
+    "at-least 5 rgb(150,255,150) 12% $((VW - 380)) 0 380 34"
 }
 # "Speed Bonus" in yellow or "No Speed Bonus" in red, over the level.
 level_end() {
-  has 20 "rgb(255,255,0)" $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80 ||
-    has 20 "rgb(255,0,0)" $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80
+  shows "at-least 20 rgb(255,255,0) 12% $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80" ||
+    shows "at-least 20 rgb(255,0,0) 12% $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80"
 }
-unlocked() { has_white 20 $((VW / 2 - 120)) $((VH / 4 - 40)) 240 80 && intro; }
+unlocked() { shows "at-least 20 $WHITE $((VW / 2 - 120)) $((VH / 4 - 40)) 240 80" && intro; }
 pause_on() {  # the chosen item in yellow, the other in white
   local t=$((VH * 375 / 1000)) l=$((VW / 10)) y0 y1
   if [ "$1" = 0 ]; then y0=$((t + 55)); y1=$((t + 115)); else y0=$((t + 115)); y1=$((t + 55)); fi
-  has 20 "rgb(255,255,0)" "$l" "$y0" 260 50 && has_white 20 "$l" "$y1" 260 50
+  shows "at-least 20 rgb(255,255,0) 12% $l $y0 260 50" "at-least 20 $WHITE $l $y1 260 50"
 }
-name_entry() { has 30 "rgb(0,255,0)" $((VW / 2 - 250)) $((VH / 2 - 140)) 500 80; }
+name_entry() { shows "at-least 30 rgb(0,255,0) 12% $((VW / 2 - 250)) $((VH / 2 - 140)) 500 80"; }
 # The grey bar between the palette and the Wipe button, and no chooser headings.
-editor() { has 900 "rgb(60,60,60)" $((VW - 400)) $((VH - 71)) 150 2 && no_white 50 0 0 200 90; }
-chooser() { has_white 30 0 0 200 90 && has_white 30 $((VW - 200)) 0 200 90; }
+editor() { shows "at-least 900 rgb(60,60,60) 12% $((VW - 400)) $((VH - 71)) 150 2" "below 50 $WHITE 0 0 200 90"; }
+chooser() { shows "at-least 30 $WHITE 0 0 200 90" "at-least 30 $WHITE $((VW - 200)) 0 200 90"; }
+confirm() { shows "at-least 30 $WHITE $((VW / 2 - 200)) 60 400 80" "below 5 $WHITE 0 0 200 90"; }
+# The editor's notice of a failed save, dark red above the bar.
+notice() { shows "at-least 300 rgb(99,0,0) 12% $((VW / 2 - 100)) $((VH - 110)) 200 20"; }
 quit_window() { xdotool search --name Hopvane getwindowgeometry 2>/dev/null | grep -q "Geometry: 640x480"; }
 
 for size in 1024x768 1600x900; do
@@ -167,7 +200,8 @@ for size in 1024x768 1600x900; do
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
   (cd "$WORK/tree" && exec ./hopvane >/dev/null 2>&1) &
   GAME_PID=$!
-  xdotool mousemove $((W / 2)) $((H / 2))
+  # The pointer over the window (keys go where it is), clear of the title's panels.
+  xdotool mousemove $((W - 60)) $((H / 2))
 
   # The splash, the speed test and the pack scan come first.
   LAST=start
@@ -177,8 +211,8 @@ for size in 1024x768 1600x900; do
   key F12; await debug-panel 60 debug_on
   key F12; await "" 60 debug_off
   # The pack panel, under the two prompts above it.
-  settled title-next-pack 60 $((VW / 2 - 280)) $((VH / 2 - 30)) 560 110 "key Down"
-  settled "" 60 $((VW / 2 - 280)) $((VH / 2 - 30)) 560 110 "key Up"
+  settled title-next-pack 60 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Down"
+  settled "" 60 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Up"
 
   key z; await level-intro 60 intro
   await play-status-bar 120 hud
@@ -204,8 +238,12 @@ for size in 1024x768 1600x900; do
   settled editor-tab-collect 30 142 $((VH - 26)) 64 8 "click 174 $((VH - 8))"
   settled editor-tab-death 30 212 $((VH - 26)) 64 8 "click 244 $((VH - 8))"
   settled editor-settings 30 282 $((VH - 26)) 64 8 "click 314 $((VH - 8)); point 400 300"
-  click $((VW - 46)) $((VH - 52)); await chooser 60 chooser
-  key Escape; await "" 60 editor
+  click $((VW - 46)) $((VH - 52)); await "" 60 chooser
+  settled chooser 60 0 0 "$VW" "$VH" ""
+  click $((VW / 2)) $((VH - 48)); await save-confirmation 60 confirm
+  # A save the pack cannot take (its temporary copy cannot be made): the editor says so.
+  mkdir -p "$WORK/tree/Hopvane10_Levels/tmp.tmp/blocker"
+  click $((VW / 4)) $((VH * 3 / 4)); await editor-save-failed 60 notice
   key Escape; await "" 60 title
 
   # The quit window: 640 x 480 and centred, its own pixels read one for one.
@@ -214,7 +252,7 @@ for size in 1024x768 1600x900; do
   VW=$W; VH=$H
   X0=$(((W - 640) / 2)); Y0=$(((H - 480) / 2))
   CROP="640x480+$X0+$Y0"
-  await quit-screen 60 "has 300 'rgb(0,0,80)' $X0 $Y0 640 480 && has_white 20 $X0 $((Y0 + 220)) 640 90"
+  await quit-screen 60 "shows 'at-least 300 rgb(0,0,80) 12% $X0 $Y0 640 480' 'at-least 20 $WHITE $X0 $((Y0 + 220)) 640 90'"
   CROP=""
   key space
   for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.2; done

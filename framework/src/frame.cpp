@@ -56,9 +56,9 @@ void DrawComments() {
 }
 
 // The panel lies over whatever the screen drew at its corner (the title's two
-// hint lines stand there), so its lines are set on a dark box that covers them.
+// hint lines stand there), so its lines are set on a black box that hides them.
 constexpr float kPanelScale = 1.5f;
-constexpr float kPanelShade = 0.85f;
+constexpr float kPanelShade = 1.0f;
 
 void DrawDebugPanel() {
     struct Line {
@@ -89,7 +89,6 @@ void DrawDebugPanel() {
         pf::SetImageFont(Font[l.font]);
         Text(2, l.y, l.text);
     }
-    pf::SetScale(kPanelScale, kPanelScale);
 }
 
 }  // namespace

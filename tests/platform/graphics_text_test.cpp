@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace {
 
@@ -168,19 +169,10 @@ TEST_F(Text, BoldIsWiderThanRegular) {
     EXPECT_NEAR(pf::TextWidth("Bold words"), wr, 4);
 }
 
-}  // namespace
-
-// The box of a text's glyphs: what a layout test compares.
+// The box of a text's glyph quads as drawn: what a layout test compares.
 pf::TextPlaced Bounds(const pf::DrawCall& c) {
-    pf::TextPlaced b{c.text, c.font, c.alpha, 1e9f, 1e9f, -1e9f, -1e9f, {}};
-    for (const pf::Quad& q : c.quads)
-        for (int i = 0; i < 4; ++i) {
-            b.x0 = std::min(b.x0, q.x[i]);
-            b.y0 = std::min(b.y0, q.y[i]);
-            b.x1 = std::max(b.x1, q.x[i]);
-            b.y1 = std::max(b.y1, q.y[i]);
-        }
-    return b;
+    const auto b = testing_support::QuadBounds(c);
+    return {c.text, c.font, c.alpha, b.x0, b.y0, b.x1, b.y1, {}};
 }
 
 TEST_F(Text, InkCoversTheGlyphsAsDrawn) {
@@ -239,3 +231,5 @@ TEST_F(Text, PlacedTextsFollowTheFrames) {
     EXPECT_LT(hl->LastTexts()[1].x1, 0) << "a text off the screen keeps its whole box";
     EXPECT_TRUE(hl->PendingTexts().empty());
 }
+
+}  // namespace

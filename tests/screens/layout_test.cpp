@@ -81,15 +81,8 @@ struct Screen {
 };
 
 Rect Bounds(const pf::DrawCall& c) {
-    Rect r{1e30f, 1e30f, -1e30f, -1e30f};
-    for (const pf::Quad& q : c.quads)
-        for (int k = 0; k < 4; ++k) {
-            r.x0 = std::min(r.x0, q.x[k]);
-            r.y0 = std::min(r.y0, q.y[k]);
-            r.x1 = std::max(r.x1, q.x[k]);
-            r.y1 = std::max(r.y1, q.y[k]);
-        }
-    return r;
+    const auto b = testing_support::QuadBounds(c);
+    return {b.x0, b.y0, b.x1, b.y1};
 }
 
 // The pictures that hold texts: the editor's buttons and tabs, the chooser's and
