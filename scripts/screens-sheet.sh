@@ -5,6 +5,7 @@
 # can be looked over at a glance.
 #
 #   scripts/screens-sheet.sh [DISPLAY_NUMBER]     (default 130)
+#   SIZES="800x600 1280x800" scripts/screens-sheet.sh    (other sizes)
 #
 # It works in a temporary copy of build/Hopvane (made by `make build tree`) and
 # never changes the player's settings, scores or packs. Each step waits until the
@@ -178,11 +179,13 @@ confirm() { shows "at-least 30 $WHITE $((VW / 2 - 200)) 60 400 80" "below 5 $WHI
 notice() { shows "at-least 300 rgb(99,0,0) 12% $((VW / 2 - 100)) $((VH - 110)) 200 20"; }
 quit_window() { xdotool search --name Hopvane getwindowgeometry 2>/dev/null | grep -q "Geometry: 640x480"; }
 
-for size in 1024x768 1600x900; do
+for size in ${SIZES:-1024x768 1600x900}; do
   W=${size%x*}
   H=${size#*x}
   # The virtual screen the game draws on at this size.
-  if [ $((W * 9 / 16)) -eq "$H" ]; then VW=1600; VH=900; else VW=1280; VH=960; fi
+  if [ $((W * 9 / 16)) -eq "$H" ]; then VW=1600; VH=900
+  elif [ $((W * 10 / 16)) -eq "$H" ]; then VW=1440; VH=900
+  else VW=1280; VH=960; fi
   SHOTS="$WORK/shots-$size"
   mkdir -p "$SHOTS"
   N=1
@@ -215,7 +218,7 @@ for size in 1024x768 1600x900; do
   settled "" 60 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Up"
 
   key z; await level-intro 60 intro
-  await play-status-bar 120 hud
+  await play-status-bar 120 "hud && shows 'below 5 $WHITE $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60'"
   key Control_L Shift_L End; await level-end 60 level_end "key Control_L Shift_L End"
   # Levels 2 and 3 finished too: the fourth opens the next starting point.
   for _ in 2 3; do
