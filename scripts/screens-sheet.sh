@@ -48,10 +48,10 @@ geom() {
 # Per mille of each area's pixels near a colour, all from the last grab in one go:
 # each argument is "COLOUR FUZZ X Y W H" (virtual units); one number per area.
 measure() {
-  local args=() spec
-  for spec in "$@"; do
+  local args=() area
+  for area in "$@"; do
     # shellcheck disable=SC2086
-    set -- $spec
+    set -- $area
     args+=("(" mpr:g -crop "$(geom "$3" "$4" "$5" "$6")" +repage -fuzz "$2" -transparent "$1" -alpha extract
       -format '%[fx:round(1000*(1-mean))] ' -write info: +delete ")")
   done
@@ -59,15 +59,15 @@ measure() {
 }
 # Every "AT-LEAST COLOUR FUZZ X Y W H" or "BELOW ..." condition holds.
 shows() {
-  local specs=() ops=() c n values v
+  local areas=() ops=() c n values v
   for c in "$@"; do
     # shellcheck disable=SC2086
     set -- $c
     ops+=("$1 $2")
     shift 2
-    specs+=("$*")
+    areas+=("$*")
   done
-  read -r -a values <<<"$(measure "${specs[@]}")"
+  read -r -a values <<<"$(measure "${areas[@]}")"
   for n in "${!ops[@]}"; do
     # shellcheck disable=SC2086
     set -- ${ops[$n]}
@@ -164,7 +164,10 @@ level_end() {
   shows "at-least 20 rgb(255,255,0) 12% $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80" ||
     shows "at-least 20 rgb(255,0,0) 12% $((VW / 2 - 250)) $((VH / 2 + 110)) 500 80"
 }
-unlocked() { shows "at-least 20 $WHITE $((VW / 2 - 120)) $((VH / 4 - 40)) 240 80" && intro; }
+unlocked() {
+  shows "at-least 20 $WHITE $((VW / 2 - 120)) $((VH / 4 - 40)) 240 80" \
+    "at-least 20 $WHITE $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60" "below 5 $hints"
+}
 pause_on() {  # the chosen item in yellow, the other in white
   local t=$((VH * 375 / 1000)) l=$((VW / 10)) y0 y1
   if [ "$1" = 0 ]; then y0=$((t + 55)); y1=$((t + 115)); else y0=$((t + 115)); y1=$((t + 55)); fi
@@ -209,53 +212,52 @@ for size in ${SIZES:-1024x768 1600x900}; do
   # The splash, the speed test and the pack scan come first.
   LAST=start
   await title 300 title
-  key Tab; await options-overlay 60 overlay
-  key Tab; await "" 60 overlay_gone
-  key F12; await debug-panel 60 debug_on
-  key F12; await "" 60 debug_off
+  key Tab; await options-overlay 180 overlay
+  key Tab; await "" 180 overlay_gone
+  key F12; await debug-panel 180 debug_on
+  key F12; await "" 180 debug_off
   # The pack panel, under the two prompts above it.
-  settled title-next-pack 60 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Down"
-  settled "" 60 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Up"
+  settled title-next-pack 120 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Down"
+  settled "" 120 $((VW / 2 - 250)) $((VH / 2 - 15)) 500 100 "key Up"
 
-  key z; await level-intro 60 intro
-  await play-status-bar 120 "hud && shows 'below 5 $WHITE $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60'"
-  key Control_L Shift_L End; await level-end 60 level_end "key Control_L Shift_L End"
-  # Levels 2 and 3 finished too: the fourth opens the next starting point.
+  key z; await level-intro 180 intro
+  await play-status-bar 240 "hud && shows 'below 5 $WHITE $((VW / 2 - 300)) $((VH / 2 - 80)) 600 60'"
+  key Control_L Shift_L End; await level-end 180 level_end "key Control_L Shift_L End"
+  # Levels 2 and 3 finished too: the fourth opens the next starting point. A level
+  # is under way once the status bar is up without the last one's bonus.
   for _ in 2 3; do
-    await "" 120 "! hud"
-    await "" 120 hud
-    key Control_L Shift_L End; await "" 60 level_end "key Control_L Shift_L End"
+    await "" 240 "hud && ! level_end"
+    key Control_L Shift_L End; await "" 180 level_end "key Control_L Shift_L End"
   done
-  await "" 120 "! hud"
-  await unlock-banner 120 unlocked
-  await "" 120 hud
-  key Escape; await pause-menu 60 "pause_on 0" "key Escape"
-  key Down; await pause-menu-quit 60 "pause_on 1"
-  key space; await name-entry 60 name_entry
-  key Return; await title-after-game 60 title
+  await unlock-banner 240 unlocked
+  await "" 240 hud
+  key Escape; await pause-menu 180 "pause_on 0" "key Escape"
+  key Down; await pause-menu-quit 180 "pause_on 1"
+  key space; await name-entry 180 name_entry
+  key Return; await title-after-game 180 title
 
-  key e; await editor 60 editor
-  settled editor-tooltip 30 40 $((VH - 100)) 300 50 "point 40 $((VH - 50))"
+  key e; await editor 180 editor
+  settled editor-tooltip 120 40 $((VH - 100)) 300 50 "point 40 $((VH - 50))"
   # The tabs stand 70 pixels apart from x 2, each 64 wide; the chosen one stands higher.
-  settled editor-tab-extra 30 72 $((VH - 26)) 64 8 "click 104 $((VH - 8))"
-  settled editor-tab-collect 30 142 $((VH - 26)) 64 8 "click 174 $((VH - 8))"
-  settled editor-tab-death 30 212 $((VH - 26)) 64 8 "click 244 $((VH - 8))"
-  settled editor-settings 30 282 $((VH - 26)) 64 8 "click 314 $((VH - 8)); point 400 300"
-  click $((VW - 46)) $((VH - 52)); await "" 60 chooser
-  settled chooser 60 0 0 "$VW" "$VH" ""
-  click $((VW / 2)) $((VH - 48)); await save-confirmation 60 confirm
+  settled editor-tab-extra 120 72 $((VH - 26)) 64 8 "click 104 $((VH - 8))"
+  settled editor-tab-collect 120 142 $((VH - 26)) 64 8 "click 174 $((VH - 8))"
+  settled editor-tab-death 120 212 $((VH - 26)) 64 8 "click 244 $((VH - 8))"
+  settled editor-settings 120 282 $((VH - 26)) 64 8 "click 314 $((VH - 8)); point 400 300"
+  click $((VW - 46)) $((VH - 52)); await "" 180 chooser
+  settled chooser 120 0 0 "$VW" "$VH" ""
+  click $((VW / 2)) $((VH - 48)); await save-confirmation 180 confirm
   # A save the pack cannot take (its temporary copy cannot be made): the editor says so.
   mkdir -p "$WORK/tree/Hopvane10_Levels/tmp.tmp/blocker"
-  click $((VW / 4)) $((VH * 3 / 4)); await editor-save-failed 60 notice
-  key Escape; await "" 60 title
+  click $((VW / 4)) $((VH * 3 / 4)); await editor-save-failed 180 notice
+  key Escape; await "" 180 title
 
   # The quit window: 640 x 480 and centred, its own pixels read one for one.
-  key Escape; await "" 60 quit_window
+  key Escape; await "" 180 quit_window
   xdotool mousemove $((W / 2)) $((H / 2))
   VW=$W; VH=$H
   X0=$(((W - 640) / 2)); Y0=$(((H - 480) / 2))
   CROP="640x480+$X0+$Y0"
-  await quit-screen 60 "shows 'at-least 300 rgb(0,0,80) 12% $X0 $Y0 640 480' 'at-least 20 $WHITE $X0 $((Y0 + 220)) 640 90'"
+  await quit-screen 180 "shows 'at-least 300 rgb(0,0,80) 12% $X0 $Y0 640 480' 'at-least 20 $WHITE $X0 $((Y0 + 220)) 640 90'"
   CROP=""
   key space
   for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.2; done
