@@ -14,7 +14,7 @@ PKGS=(
   libx11-dev libxtst-dev
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-freefont-ttf
-  fonts-comfortaa fonts-lato
+  fonts-roboto-unhinted fonts-yanone-kaffeesatz fonts-bebas-neue
   "$@"
 )
 

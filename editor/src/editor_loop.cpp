@@ -57,6 +57,7 @@ void EditorFrame() {
     TabRow();
     TabContent();
     Tooltip();
+    DrawNotice(JScrh - BarHeight - 8);
     ResetDraw();
     const int result = fps(UseFPS, 0, 1);
     if (result == 99 || pf::KeyDown(pf::KEY_ESCAPE)) ed.EditExit = 99;

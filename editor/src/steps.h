@@ -1,5 +1,6 @@
 // The steps of one editor frame, in the order the loop runs them.
 #pragma once
+#include <string>
 
 namespace hv {
 
@@ -39,5 +40,10 @@ void PaletteRow(int tab);
 void SettingsPanel();
 // The tile-name tooltip beside the pointer.
 void Tooltip();
+// Tells the designer why a save or a move wrote nothing.
+void Notice(const std::string& text);
+// That notice, centred with its foot at `bottom`: above the command bar, or above
+// the chooser's button.
+void DrawNotice(int bottom);
 
 }  // namespace hv

@@ -1,5 +1,6 @@
 #include "framework/frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,17 +55,40 @@ void DrawComments() {
     }
 }
 
+// The panel lies over whatever the screen drew at its corner (the title's two
+// hint lines stand there), so its lines are set on a black box that hides them.
+constexpr float kPanelScale = 1.5f;
+constexpr float kPanelShade = 1.0f;
+
 void DrawDebugPanel() {
-    pf::SetImageFont(Font[1]);
-    Text(2, 2, std::to_string(FramesPerSec));
-    pf::SetImageFont(Font[2]);
-    Text(2, 40, "Collection : " + std::to_string(collectionFigure));
-    Text(2, 60, "Used Memory : " + std::to_string(pf::MemoryInUse()));
-    Text(2, 80, "Drawn Images : " + std::to_string(DrawCount[1]) + "/" + std::to_string(DrawMax[1]));
-    Text(2, 100, "Drawn Glow : " + std::to_string(DrawCount[2]) + "/" + std::to_string(DrawMax[2]));
-    Text(2, 120, "Drawn Particles : " + std::to_string(DrawCount[3]) + "/" + std::to_string(DrawMax[3]));
-    Text(2, 150, "Hit F12 to remove this");
-    pf::SetScale(1.5f, 1.5f);
+    struct Line {
+        int y, font;
+        std::string text;
+    };
+    const Line lines[] = {
+        {2, 1, std::to_string(FramesPerSec)},
+        {40, 2, "Collection : " + std::to_string(collectionFigure)},
+        {60, 2, "Used Memory : " + std::to_string(pf::MemoryInUse())},
+        {80, 2, "Drawn Images : " + std::to_string(DrawCount[1]) + "/" + std::to_string(DrawMax[1])},
+        {100, 2, "Drawn Glow : " + std::to_string(DrawCount[2]) + "/" + std::to_string(DrawMax[2])},
+        {120, 2, "Drawn Particles : " + std::to_string(DrawCount[3]) + "/" + std::to_string(DrawMax[3])},
+        {150, 2, "Hit F12 to remove this"},
+    };
+    float right = 0, bottom = 0;
+    for (const Line& l : lines) {
+        pf::SetImageFont(Font[l.font]);
+        right = std::max(right, 2 + kPanelScale * static_cast<float>(pf::TextWidth(l.text)));
+        bottom = std::max(bottom, static_cast<float>(l.y) + kPanelScale * static_cast<float>(pf::TextHeight(l.text)));
+    }
+    pf::SetScale(1, 1);
+    SetCol(0, 0, 0, kPanelShade);
+    pf::DrawRect(0, 0, right + 4, bottom + 2);
+    SetCol(255, 255, 255, 1);
+    pf::SetScale(kPanelScale, kPanelScale);
+    for (const Line& l : lines) {
+        pf::SetImageFont(Font[l.font]);
+        Text(2, l.y, l.text);
+    }
 }
 
 }  // namespace

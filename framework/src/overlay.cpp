@@ -233,6 +233,28 @@ int OptionSlider(int value, int x, int y, const std::string& label) {
     return result;
 }
 
+namespace {
+
+// Room across a binding square for the name in it, inside the square's rim.
+constexpr int kSquareRoom = 44;
+
+// A name centred on (cx, cy); one wider than its square is drawn smaller, so that
+// it stays on its own square and clear of its neighbours'.
+void SquareName(const std::string& text, int cx, int cy) {
+    const int w = pf::TextWidth(text);
+    if (w <= kSquareRoom) {
+        Text(cx, cy, text, 1, 1);
+        return;
+    }
+    const float s = static_cast<float>(kSquareRoom) / static_cast<float>(w);
+    SetSize(s);
+    pf::DrawText(text, static_cast<float>(cx) - s * static_cast<float>(w) / 2,
+                 static_cast<float>(cy) - s * static_cast<float>(pf::TextHeight(text)) / 2);
+    SetSize(1);
+}
+
+}  // namespace
+
 int ControlButton(int slot, int x, int y) {
     int& binding = KeyV[slot];
     int lit = 0;
@@ -274,7 +296,7 @@ int ControlButton(int slot, int x, int y) {
     GlowImg(CommonIcons, x, y, frame, CommonIconsF, 1.1f, static_cast<float>(lit));
     SetSize(1);
     if (onCorner) Text(x, y, text, 1, 1);
-    else Text(x + 24, y + 24, text, 1, 1);
+    else SquareName(text, x + 24, y + 24);
     return 0;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/comments.h"
 #include "framework/globals.h"
 #include "framework/maps.h"
 #include "levelfile.h"
@@ -18,9 +17,12 @@ namespace hv {
 
 namespace {
 
-void Comment(const std::string& text) {
+// Why the last write or move wrote nothing; the editor tells the designer.
+std::string failure;
+
+void Fail(const std::string& text) {
     pf::Trace(text);
-    AddComment(text);
+    failure = text;
 }
 
 // A text field on one line: control characters would break the line apart.
@@ -78,11 +80,14 @@ std::vector<std::string> LevelBlock(int mode) {
 
 }  // namespace
 
+const std::string& WriteFailure() { return failure; }
+
 int WriteLevel(const std::string& file, int position, int mode) {
+    failure.clear();
     const std::string name = lv::ResolvePack(file);
     std::vector<std::string> lines;
     if (name.empty() || !lv::ReadLines(Paths.levels + name, lines)) {
-        Comment("Level not saved: can't read the pack " + file);
+        Fail("Level not saved: can't read the pack " + file);
         return -1;
     }
     std::vector<std::string> out;
@@ -108,18 +113,19 @@ int WriteLevel(const std::string& file, int position, int mode) {
         for (; at < n; ++at) out.push_back(lines[at]);
     }
     if (!lv::ReplaceFile(name, out)) {
-        Comment("Level not saved: can't write the pack " + name);
+        Fail("Level not saved: can't write the pack " + name);
         return -1;
     }
     return 0;
 }
 
 int MoveLevel(const std::string& file, int position, int dir) {
+    failure.clear();
     if (dir != -1 && dir != 1) return -1;
     const std::string name = lv::ResolvePack(file);
     std::vector<std::string> lines;
     if (name.empty() || !lv::ReadLines(Paths.levels + name, lines)) {
-        Comment("Level not moved: can't read the pack " + file);
+        Fail("Level not moved: can't read the pack " + file);
         return -1;
     }
     std::vector<size_t> headers;
@@ -142,7 +148,7 @@ int MoveLevel(const std::string& file, int position, int dir) {
     }
     const bool ok = lv::ReplaceFile(name, out);
     pf::DeleteFile(Paths.levels + "tmp2.tmp");
-    if (!ok) Comment("Level not moved: can't write the pack " + name);
+    if (!ok) Fail("Level not moved: can't write the pack " + name);
     GetLevs();
     return ok ? 0 : -1;
 }

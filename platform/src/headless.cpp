@@ -75,17 +75,49 @@ void Headless::Clear(int r, int g, int b) {
     c.b = b;
     pending_.clear();
     pending_.push_back(c);
+    pendingTexts_.clear();
     if (opt_.keepAll) all_.push_back(c);
 }
 
 void Headless::Draw(const DrawCall& call) {
     pending_.push_back(call);
     if (opt_.keepAll) all_.push_back(call);
+    if (call.kind == DrawKind::Text) PlaceText(call);
+}
+
+// The glyphs' box goes through the same placing as the glyphs themselves, with the
+// drawing state the text was drawn in.
+void Headless::PlaceText(const DrawCall& call) {
+    const std::vector<InkBox> ink = GlyphInk(call.font, call.text);
+    if (ink.empty()) return;
+    const detail::DrawState& s = detail::CurrentDrawState();
+    TextPlaced t{call.text, call.font, call.alpha, 1e30f, 1e30f, -1e30f, -1e30f, {}};
+    for (const InkBox& g : ink) {
+        Quad q;
+        detail::PlaceQuad(q, static_cast<float>(g.left) - s.handleX, static_cast<float>(g.top) - s.handleY,
+                          static_cast<float>(g.right) - s.handleX, static_cast<float>(g.bottom) - s.handleY, call.x,
+                          call.y);
+        TextPlaced::Box b{q.x[0], q.y[0], q.x[0], q.y[0]};
+        for (int k = 1; k < 4; ++k) {
+            b.x0 = std::min(b.x0, q.x[k]);
+            b.y0 = std::min(b.y0, q.y[k]);
+            b.x1 = std::max(b.x1, q.x[k]);
+            b.y1 = std::max(b.y1, q.y[k]);
+        }
+        t.x0 = std::min(t.x0, b.x0);
+        t.y0 = std::min(t.y0, b.y0);
+        t.x1 = std::max(t.x1, b.x1);
+        t.y1 = std::max(t.y1, b.y1);
+        t.glyphs.push_back(b);
+    }
+    pendingTexts_.push_back(std::move(t));
 }
 
 void Headless::Show(int) {
     last_.swap(pending_);
     pending_.clear();
+    lastTexts_.swap(pendingTexts_);
+    pendingTexts_.clear();
     ++frames_;
     clock_ += opt_.flipMillis;
     if (audioOpen_) detail::MixerAdvance(opt_.flipMillis);

@@ -158,10 +158,11 @@ std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
     return font;
 }
 
-Font* CurrentFont() {
+// The font of a handle, or the built-in default when the handle holds none.
+Font* FontAt(int handle) {
     Fonts& f = F();
-    if (f.current > 0 && f.current < static_cast<int>(f.fonts.size()) && f.fonts[static_cast<size_t>(f.current)])
-        return f.fonts[static_cast<size_t>(f.current)].get();
+    if (handle > 0 && handle < static_cast<int>(f.fonts.size()) && f.fonts[static_cast<size_t>(handle)])
+        return f.fonts[static_cast<size_t>(handle)].get();
     if (!f.fallback) {
         f.fallback = Rasterise(kDefaultFontPath, kDefaultFontSize, SMOOTHFONT);
         if (!f.fallback) {
@@ -172,6 +173,8 @@ Font* CurrentFont() {
     }
     return f.fallback.get();
 }
+
+Font* CurrentFont() { return FontAt(F().current); }
 
 }  // namespace
 
@@ -417,6 +420,29 @@ size_t TextShownBytes(const std::string& text, float x, float y, int64_t pen) {
 }
 
 int TextHeight(const std::string&) { return CurrentFont()->lineHeight; }
+
+std::vector<InkBox> GlyphInk(int font, const std::string& text) {
+    const Font* f = FontAt(font);
+    std::vector<InkBox> out;
+    int pen = 0;
+    for (unsigned char c : text) {
+        const Glyph& g = f->glyphs[c];
+        if (!g.has) continue;
+        if (g.w > 0 && g.h > 0) out.push_back({pen + g.left, g.top, pen + g.left + g.w, g.top + g.h});
+        pen += g.advance;
+    }
+    return out;
+}
+
+InkBox TextInk(int font, const std::string& text) {
+    const std::vector<InkBox> glyphs = GlyphInk(font, text);
+    if (glyphs.empty()) return {};
+    InkBox box = glyphs.front();
+    for (const InkBox& g : glyphs)
+        box = {std::min(box.left, g.left), std::min(box.top, g.top), std::max(box.right, g.right),
+               std::max(box.bottom, g.bottom)};
+    return box;
+}
 
 const TextMeasure& MeasureText(const std::string& text, TextMeasure& m) {
     if (text.size() > kLongText && Holds(m, text)) return m;

@@ -267,6 +267,26 @@ TEST_F(ChooserTest, AMoveThatCannotBeWrittenLosesNothing) {
     EXPECT_EQ(LastFile, "a.lev");
 }
 
+TEST_F(ChooserTest, AMoveThatCannotBeWrittenIsToldAboveTheButton) {
+    tree.Write("Hopvane10_Levels/tmp.tmp/blocker", "");
+    LastFile = "a.lev";
+    LastLevel = 3;
+    Press(3, pf::KEY_UP);
+    std::vector<pf::DrawCall> told;
+    each = [&](int f) {
+        for (const auto& c : gametest::TextDraws(h->LastFrame(), "Level not moved: can't write the pack a.lev"))
+            told.push_back(c);
+    };
+    EXPECT_EQ(Choose("Load", 30), 99);
+    ASSERT_GE(told.size(), 20u);
+    for (const pf::DrawCall& c : told) {
+        EXPECT_LE(c.y + c.h, JScrh - 80) << "above the bottom button";
+        EXPECT_GE(c.x, 0);
+        EXPECT_LE(c.x + c.w, JScrw);
+    }
+    EXPECT_EQ(comments.Count(), 0);
+}
+
 TEST_F(ChooserTest, LoadTakesNewLevelAsTheNumberPastTheLast) {
     LastFile = "a.lev";
     LastLevel = PastEveryLevel;

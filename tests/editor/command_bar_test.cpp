@@ -297,6 +297,33 @@ TEST_F(CommandBarTest, WhileFinishIsOfferedEachFrameTracesTheRunsTimeAndTheParBe
     for (size_t k = 4; k < pairs.size(); ++k) EXPECT_EQ(pairs[k], "30:30") << k;
 }
 
+TEST_F(CommandBarTest, AFailedSaveIsToldAboveTheBarForSecondsAndNotOverTheTabs) {
+    tree.Write("Hopvane10_Levels/tmp.tmp/blocker", "");  // the rewrite has nowhere to go
+    const std::string before = Pack();
+    LastLevel = 1;
+    const std::string told = "Level not saved: can't write the pack fix.lev";
+    int first = -1, last = -1;
+    each = [&](int f) {
+        const auto texts = gametest::TextDraws(h->LastFrame(), told);
+        if (texts.empty()) return;
+        if (first < 0) first = f;
+        last = f;
+        const pf::DrawCall& t = texts.back();
+        EXPECT_LE(t.y + t.h, JScrh - BarHeight) << "clear of the bar, its buttons and its tabs";
+        EXPECT_GE(t.x, 0);
+        EXPECT_LE(t.x + t.w, JScrw);
+    };
+    Click(2, kSaveX, kSaveY);
+    Click(6, kPickX, kPickY);
+    Click(10, kYesX, kYesY);
+    Run(520);
+    EXPECT_EQ(Pack(), before);
+    ASSERT_GE(first, 0) << "the failure was never told";
+    EXPECT_GE(last - first, 6 * 60) << "gone before it could be read";
+    EXPECT_LT(last, 520) << "it stays only a while";
+    EXPECT_EQ(comments.Count(), 0) << "not in the comment lines over the tabs";
+}
+
 TEST_F(CommandBarTest, LoadReadsTheChosenLevelAndDropsTheRunAndThePar) {
     LastLevel = 1;
     int ready = -1;

@@ -153,15 +153,18 @@ TEST_F(Writer, FinishedLevelReadsBackAndPlays) {
 TEST_F(Writer, FailureLeavesThePackAndSaysSo) {
     EXPECT_EQ(hv::WriteLevel("missing.lev", 1, 0), -1);
     EXPECT_FALSE(InLevels("missing.lev"));
-    EXPECT_EQ(hv::comments.Count(), 1);
+    EXPECT_EQ(hv::WriteFailure(), "Level not saved: can't read the pack missing.lev");
     const std::string before = Crlf(Join({head, Level(1)}));
     Pack("f.lev", before);
     tree.Write("Hopvane10_Levels/tmp.tmp/blocker", "");  // the temporary cannot be made
     EXPECT_EQ(hv::WriteLevel("f.lev", 1, 1), -1);
     EXPECT_EQ(ReadPack("f.lev"), before);
-    EXPECT_EQ(hv::comments.Count(), 2);
+    EXPECT_EQ(hv::WriteFailure(), "Level not saved: can't write the pack f.lev");
     EXPECT_EQ(hv::MoveLevel("f.lev", 1, 1), -1);  // one level: nothing to exchange
     EXPECT_EQ(ReadPack("f.lev"), before);
+    EXPECT_EQ(hv::WriteFailure(), "") << "a refusal is no failure";
+    // The editor tells it; the comment lines over its tabs stay clear.
+    EXPECT_EQ(hv::comments.Count(), 0);
 }
 
 class Move : public Writer {};
@@ -257,7 +260,7 @@ TEST_F(Move, WriteFailureKeepsTheOriginal) {
     tree.Write("Hopvane10_Levels/tmp.tmp/blocker", "");
     EXPECT_EQ(hv::MoveLevel("k.lev", 1, 1), -1);
     EXPECT_EQ(ReadPack("k.lev"), before);
-    EXPECT_EQ(hv::comments.Count(), 1);
+    EXPECT_EQ(hv::WriteFailure(), "Level not moved: can't write the pack k.lev");
 }
 
 }  // namespace

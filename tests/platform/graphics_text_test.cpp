@@ -9,6 +9,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace {
 
@@ -191,6 +192,69 @@ TEST_F(Text, GlyphSheetsAreWhiteCoverage) {
     ASSERT_NE(px, nullptr);
     EXPECT_EQ(px[static_cast<size_t>(q.v0) * pf::ImageWidth(c.image) + static_cast<size_t>(q.u0)] & 0xffffffu, 0xffffffu)
         << "opened for writing, still white";
+}
+
+// The box of a text's glyph quads as drawn: what a layout test compares.
+pf::TextPlaced Bounds(const pf::DrawCall& c) {
+    const auto b = testing_support::QuadBounds(c);
+    return {c.text, c.font, c.alpha, b.x0, b.y0, b.x1, b.y1, {}};
+}
+
+TEST_F(Text, InkCoversTheGlyphsAsDrawn) {
+    int font = pf::LoadImageFont(kFace, 30);
+    ASSERT_NE(font, 0);
+    pf::SetImageFont(font);
+    struct Case {
+        float sx, sy, turn, hx, hy;
+    };
+    const Case cases[] = {{1, 1, 0, 0, 0}, {2, 0.5f, 0, 0, 0}, {1, 1, 90, 0, 0}, {1.5f, 1.5f, 30, 7, 3}};
+    for (const Case& k : cases) {
+        pf::SetScale(k.sx, k.sy);
+        pf::SetRotation(k.turn);
+        pf::SetHandle(k.hx, k.hy);
+        pf::DrawText("Hg jy!", 120, 80);
+        const pf::TextPlaced want = Bounds(hl->Pending().back());
+        ASSERT_FALSE(hl->PendingTexts().empty());
+        const pf::TextPlaced& got = hl->PendingTexts().back();
+        EXPECT_EQ(got.text, "Hg jy!");
+        EXPECT_EQ(got.font, font);
+        EXPECT_NEAR(got.x0, want.x0, 1e-3) << k.sx << " " << k.turn;
+        EXPECT_NEAR(got.y0, want.y0, 1e-3) << k.sx << " " << k.turn;
+        EXPECT_NEAR(got.x1, want.x1, 1e-3) << k.sx << " " << k.turn;
+        EXPECT_NEAR(got.y1, want.y1, 1e-3) << k.sx << " " << k.turn;
+        ASSERT_EQ(got.glyphs.size(), hl->Pending().back().quads.size()) << "one box per glyph that shows";
+        for (size_t g = 0; g < got.glyphs.size(); ++g) {
+            const pf::Quad& q = hl->Pending().back().quads[g];
+            EXPECT_NEAR(got.glyphs[g].x0, *std::min_element(q.x, q.x + 4), 1e-3);
+            EXPECT_NEAR(got.glyphs[g].y1, *std::max_element(q.y, q.y + 4), 1e-3);
+        }
+    }
+}
+
+TEST_F(Text, InkReachesBelowTheBaselineOnlyForDescenders) {
+    int font = pf::LoadImageFont(kFace, 40);
+    pf::SetImageFont(0);  // measuring does not depend on the current font
+    const pf::InkBox a = pf::TextInk(font, "ace"), g = pf::TextInk(font, "age"), h = pf::TextInk(font, "Hace");
+    EXPECT_GT(g.bottom, a.bottom + 4);
+    EXPECT_LT(h.top, a.top - 4);
+    pf::SetImageFont(font);
+    EXPECT_LE(a.right, pf::TextWidth("ace") + 2);
+    EXPECT_TRUE(pf::TextInk(font, "").Empty());
+    EXPECT_TRUE(pf::TextInk(font, "   ").Empty());
+    EXPECT_FALSE(pf::TextInk(0, "x").Empty()) << "the default font measures too";
+}
+
+TEST_F(Text, PlacedTextsFollowTheFrames) {
+    pf::DrawText("gone", 10, 10);
+    pf::Cls();
+    pf::DrawText("kept", 10, 10);
+    pf::DrawText(" ", 10, 40);  // nothing to see: no box
+    pf::DrawText("far left", -900, 10);
+    pf::Flip(0);
+    ASSERT_EQ(hl->LastTexts().size(), 2u);
+    EXPECT_EQ(hl->LastTexts()[0].text, "kept");
+    EXPECT_LT(hl->LastTexts()[1].x1, 0) << "a text off the screen keeps its whole box";
+    EXPECT_TRUE(hl->PendingTexts().empty());
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ void TempTree::Write(const std::string& rel, const std::string& text) const {
 
 std::string TempTree::Read(const std::string& rel) const { return FileBytes((fs::path(root_) / rel).string()); }
 
+pf::TextPlaced::Box QuadBounds(const pf::DrawCall& call) {
+    pf::TextPlaced::Box b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const pf::Quad& q : call.quads)
+        for (int k = 0; k < 4; ++k) {
+            b.x0 = std::min(b.x0, q.x[k]);
+            b.y0 = std::min(b.y0, q.y[k]);
+            b.x1 = std::max(b.x1, q.x[k]);
+            b.y1 = std::max(b.y1, q.y[k]);
+        }
+    return b;
+}
+
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;

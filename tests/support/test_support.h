@@ -57,6 +57,9 @@ int PlayableLevels(const std::string& packBytes);
 // but letters and digits made "_", then "_" and the play number.
 std::string LevelTestName(const std::string& packFile, int level);
 
+// The box that the quads of a draw call cover on the virtual screen.
+pf::TextPlaced::Box QuadBounds(const pf::DrawCall& call);
+
 // The bytes of a 16-bit PCM WAV file holding `samples` (interleaved when stereo).
 std::string PcmWav(const std::vector<int16_t>& samples, int rate = 22050, int channels = 1);
 // A mono sound of `frames` frames at 22050 Hz with something audible in it.

@@ -28,18 +28,24 @@ bool CopyFile(const std::string& from, const std::string& to) {
 }  // namespace
 
 void MakeFonts(Out& out) {
+    // The layouts fix positions and sizes, so the faces are chosen for their
+    // metrics: narrow enough for the panels and buttons, short enough top to
+    // bottom for lines set close together.
     const std::vector<Face> faces = {
-        // Main face: rounded and friendly, yet readable at 14 px (Comfortaa Bold).
+        // Main face: condensed, so a credit line fits the 320-pixel panel and a tab
+        // label its 64-pixel button (Roboto Condensed Bold).
         {"VARaredIduviz.ttf",
-         {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-          "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}},
-        // Title face: bold and condensed (DejaVu Sans Condensed Bold).
+         {"/usr/share/fonts/truetype/roboto/unhinted/RobotoCondensed-Bold.ttf",
+          "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf"}},
+        // Title face: narrow enough for "Thanks for Playing" at 72 px in the 640-pixel
+        // quit window, beside its logo (Yanone Kaffeesatz Bold).
         {"Vanelight.ttf",
-         {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf",
+         {"/usr/share/fonts/opentype/yanone-kaffeesatz/YanoneKaffeesatz-Bold.otf",
           "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf"}},
-        // Display face: heavy, for level titles at 112 px (Lato Black).
+        // Display face: capitals without descenders, so a level's name at 112 px
+        // stays clear of its description 60 pixels lower (Bebas Neue Bold).
         {"Banneret Bold.ttf",
-         {"/usr/share/fonts/truetype/lato/Lato-Black.ttf",
+         {"/usr/share/fonts/opentype/bebas-neue/BebasNeue-Bold.otf",
           "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"}},
     };
     std::string* dest[] = {&out.mainFont, &out.titleFont, &out.displayFont};

@@ -336,22 +336,25 @@ void MakeInterface(Out& out) {
         Save(out, s, out.game, "logo.png", 1);
     }
     {
+        // The title's pack panel: the pack's name, description and authors are
+        // drawn on it in black, dark green, dark red and navy, so it is light, and
+        // its inner line runs close to the edge, below the author at the foot.
         Sheet s(600, 260, 1, 1);
         s.Draw(0, [](cairo_t* cr) {
-            RoundRect(cr, 10, 14, 584, 240, 28);
+            RoundRect(cr, 10, 10, 584, 248, 28);
             Set(cr, Col(0, 0, 0, 0.35));
             cairo_fill(cr);
-            RoundRect(cr, 4, 4, 584, 240, 28);
-            FillVGrad(cr, 4, 244, Col::Hex(0x3A5A9A, 0.92), Col::Hex(0x1A2A50, 0.92), true);
+            RoundRect(cr, 4, 4, 584, 248, 28);
+            FillVGrad(cr, 4, 252, Col::Hex(0xFFFAEC), Col::Hex(0xE8DCC0), true);
             Set(cr, Col::Hex(0xFFD040));
             cairo_set_line_width(cr, 5);
             cairo_stroke(cr);
-            RoundRect(cr, 14, 14, 564, 220, 20);
-            Set(cr, Col(1, 1, 1, 0.25));
-            cairo_set_line_width(cr, 2);
+            RoundRect(cr, 9.5, 9.5, 573, 237, 23);
+            Set(cr, Col::Hex(0xB08A30, 0.6));
+            cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
             RoundRect(cr, 16, 12, 560, 80, 18);
-            FillVGrad(cr, 12, 92, Col(1, 1, 1, 0.22), Col(1, 1, 1, 0));
+            FillVGrad(cr, 12, 92, Col(1, 1, 1, 0.5), Col(1, 1, 1, 0));
         });
         Save(out, s, out.game, "bigerange.png", 1);
     }

@@ -1,6 +1,7 @@
 // The editor loop's working state, set afresh each time the editor opens and kept
 // from frame to frame until it is left.
 #pragma once
+#include <string>
 
 namespace hv {
 
@@ -25,6 +26,9 @@ struct EditorLoop {
     int EditExit = 0;  // also EditQuit: 99 once the editor is to be left
     // The anchor's screen position, worked out at the frame start.
     int BoxScrX = 0, BoxScrY = 0;
+    // What a failed save or move told, and for how many more frames.
+    std::string Notice;
+    int NoticeLeft = 0;
 };
 extern EditorLoop ed;
 

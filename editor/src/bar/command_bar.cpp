@@ -38,10 +38,10 @@ void TestPlay() {
 // Saving needs a pack to save into: with none chosen nothing is written.
 void Store(int mode) {
     if (LastFile.empty()) {
-        AddComment("No level pack to save into.");
+        Notice("No level pack to save into.");
         return;
     }
-    WriteLevel(LastFile, LastLevel, mode);  // says on screen when it fails
+    if (WriteLevel(LastFile, LastLevel, mode) != 0) Notice(WriteFailure());
     ThumbFile.clear();  // the chooser's picture of that level is out of date
     ed.GridReady = 0;
     GetLevs();

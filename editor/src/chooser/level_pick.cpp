@@ -21,6 +21,7 @@
 #include "platform/input.h"
 #include "platform/system.h"
 #include "pointer.h"
+#include "steps.h"
 
 namespace hv {
 
@@ -101,6 +102,7 @@ void PackColumn(Chooser& c, int cx, int cy) {
 // on the new records, and finds its pack again by file name.
 void Move(Chooser& c, int dir) {
     const bool moved = MoveLevel(LastFile, LastLevel, dir) == 0;
+    if (!moved && !WriteFailure().empty()) Notice(WriteFailure());
     c.Take(packs.ToVector());
     c.pack = c.list.empty() ? 0 : c.PackPosition(LastFile);
     if (moved) LastLevel = c.level += dir;
@@ -207,6 +209,7 @@ int LevelPick(const std::string& label) {
         Text(JScrw - 2, 2, "Level", 2, 0);
         Wheel(c, cx);
         BottomButton(c, cx);
+        DrawNotice(JScrh - 88);  // above the bottom button
         c.wheelWas = pf::MouseZ();
         fps(UseFPS, 0, 1);
         if (pf::KeyDown(pf::KEY_ESCAPE)) c.result = 99;

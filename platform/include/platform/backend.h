@@ -99,6 +99,19 @@ struct SoundPlay {
     int frame = 0;  // frame show count when it started playing
 };
 
+// Where a text's glyphs landed on the virtual screen: the bounds of their pixels
+// after scale, rotation, handle and origin.
+struct TextPlaced {
+    struct Box {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    std::string text;
+    int font = 0;
+    float alpha = 1;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the whole text
+    std::vector<Box> glyphs;               // each glyph that shows
+};
+
 struct HeadlessOptions {
     std::vector<DisplayMode> modes;  // empty: a fixed default list
     int flipMillis = 1;              // clock advance on each frame show
@@ -122,6 +135,9 @@ public:
     // Draw calls of the frame being built, and of the last shown frame.
     const std::vector<DrawCall>& Pending() const { return pending_; }
     const std::vector<DrawCall>& LastFrame() const { return last_; }
+    // The texts of those two frames, each with the box its glyphs cover.
+    const std::vector<TextPlaced>& PendingTexts() const { return pendingTexts_; }
+    const std::vector<TextPlaced>& LastTexts() const { return lastTexts_; }
     // Every draw since the start (or since ClearLog), when keepAll is set.
     const std::vector<DrawCall>& AllDraws() const { return all_; }
     const std::vector<SoundPlay>& SoundPlays() const { return plays_; }
@@ -178,6 +194,8 @@ private:
     std::vector<std::pair<int, InputEvent>> script_;
     size_t scriptPos_ = 0;
     std::vector<DrawCall> pending_, last_, all_;
+    std::vector<TextPlaced> pendingTexts_, lastTexts_;
+    void PlaceText(const DrawCall& call);
     std::vector<SoundPlay> plays_;
     struct Joy {
         std::string name;

@@ -164,5 +164,15 @@ const TextMeasure& MeasureText(const std::string& text, TextMeasure& m);
 // DrawText starting its scan where the measure says the screen begins; a
 // measure of another text or font is not used.
 void DrawText(const std::string& text, float x, float y, const TextMeasure& m);
+// The pixels the glyphs of `text` cover in a font (0 or a handle without a font:
+// the built-in default), from the point DrawText is given, at scale 1. Empty when
+// nothing would show.
+struct InkBox {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return right <= left || bottom <= top; }
+};
+InkBox TextInk(int font, const std::string& text);
+// The same for each glyph that shows, in the order of the text.
+std::vector<InkBox> GlyphInk(int font, const std::string& text);
 
 }  // namespace pf
