@@ -4,10 +4,10 @@
 // walked; one test per level, so CTest runs them side by side. The scripts and
 // the sweep itself are tested on small rooms first.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <set>
@@ -205,9 +205,16 @@ TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {
     if (Listed(c)) {
         EXPECT_GT(caught, 0) << level << " no longer falls to any careless script: remove its row from kAwaitingRedesign";
     }
-    // The sweep's cost, for CTest's log: frames played and the processor time they took.
+    // The sweep's cost, for CTest's log: frames played and the processor time they
+    // took, the plays' own processes included.
+    double cpu = 0;
+    for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage u{};
+        getrusage(who, &u);
+        for (const timeval& t : {u.ru_utime, u.ru_stime}) cpu += static_cast<double>(t.tv_sec) + t.tv_usec / 1e6;
+    }
     std::printf("%s: %zu scripts, %d within the par, %d lose a life; %d frames, %.1f s of processor time\n",
-                level.c_str(), r.runs.size(), caught, lost, frames, static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+                level.c_str(), r.runs.size(), caught, lost, frames, cpu);
 }
 
 std::string Name(const ::testing::TestParamInfo<Covered>& info) {
