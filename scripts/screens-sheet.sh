@@ -201,9 +201,15 @@ for size in ${SIZES:-1024x768 1600x900}; do
     "$W" "$H" > "$WORK/tree/Files/Setup.ini"
   echo "$size:"
 
-  Xvfb "$DISP" -screen 0 "${W}x${H}x24" -nolisten tcp >/dev/null 2>&1 &
+  # A server of our own: on someone else's the shots would be of their screens.
+  if xdpyinfo >/dev/null 2>&1; then echo "display $DISP is already in use" >&2; exit 2; fi
+  # No key repeat: on a loaded machine a quarter-second hold can outlast the
+  # repeat delay, and a repeated Esc leaves the editor, quits the title and ends
+  # the quit window in one go.
+  Xvfb "$DISP" -screen 0 "${W}x${H}x24" -nolisten tcp -r -ardelay 60000 >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
+  kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb did not start on $DISP" >&2; exit 2; }
   (cd "$WORK/tree" && exec ./hopvane >/dev/null 2>&1) &
   GAME_PID=$!
   # The pointer over the window (keys go where it is), clear of the title's panels.
