@@ -52,9 +52,6 @@ const Covered kAwaitingRedesign[] = {
     {"Tamsk - Hundredfold.lev", 4},                // Pistons
     {"Tamsk - Hundredfold.lev", 8},                // Hollow Walls
     {"Tamsk - Hundredfold.lev", 11},               // Kiln Keeper
-    {"Tamsk - Returns.lev", 2},                    // Going Up
-    {"Tamsk - Tangle.lev", 2},                     // Trapdoor
-    {"Tamsk - Tangle.lev", 3},                     // Silencer
     {"Wendrel - Windings.lev", 5},                 // Rope Walk
 };
 
