@@ -54,7 +54,6 @@ const Covered kAwaitingRedesign[] = {
     {"Tamsk - Returns.lev", 2},                    // Going Up
     {"Tamsk - Tangle.lev", 2},                     // Trapdoor
     {"Tamsk - Tangle.lev", 3},                     // Silencer
-    {"Wendrel - Windings.lev", 5},                 // Rope Walk
 };
 
 bool Listed(const Covered& c) {
