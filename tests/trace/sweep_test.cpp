@@ -47,7 +47,6 @@ const Covered kAwaitingRedesign[] = {
     {"Marvolyn - Mossy Engines.lev", 10},          // Relay
     {"Marvolyn - Night Shift.lev", 4},             // Bell Tower
     {"Orla and Bex - Two Hands Clapping.lev", 5},  // Twin Pads
-    {"Tamsk - Hundredfold.lev", 11},               // Kiln Keeper
     {"Tamsk - Returns.lev", 2},                    // Going Up
     {"Tamsk - Tangle.lev", 2},                     // Trapdoor
     {"Tamsk - Tangle.lev", 3},                     // Silencer
