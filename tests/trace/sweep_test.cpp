@@ -48,9 +48,6 @@ const Covered kAwaitingRedesign[] = {
     {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
     {"Marvolyn - Mossy Engines.lev", 10},          // Relay
     {"Marvolyn - Night Shift.lev", 4},             // Bell Tower
-    {"Tamsk - Hundredfold.lev", 4},                // Pistons
-    {"Tamsk - Hundredfold.lev", 8},                // Hollow Walls
-    {"Tamsk - Hundredfold.lev", 11},               // Kiln Keeper
 };
 
 bool Listed(const Covered& c) {
