@@ -33,7 +33,6 @@ struct Covered {
 // list when its redesign is in; a listed level that no longer falls fails its test
 // until its row is removed. Once the list is empty it goes.
 const Covered kAwaitingRedesign[] = {
-    {"Fernlight - Foundry.lev", 4},                // Overhead Cable
     {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
     {"Marvolyn - Lanterns and Levers.lev", 5},     // Cancel Out
     {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
