@@ -34,7 +34,6 @@ struct Covered {
 // until its row is removed. Once the list is empty it goes.
 const Covered kAwaitingRedesign[] = {
     {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
-    {"Marvolyn - Lanterns and Levers.lev", 5},     // Cancel Out
     {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
     {"Marvolyn - Mossy Engines.lev", 4},           // Hold On
     {"Marvolyn - Mossy Engines.lev", 5},           // Growing Ladder
