@@ -35,12 +35,7 @@ struct Covered {
 // list when its redesign is in; a listed level that no longer falls fails its test
 // until its row is removed. Once the list is empty it goes.
 const Covered kAwaitingRedesign[] = {
-    {"Fernlight - Fables.lev", 4},                 // Through the Looking Glass
-    {"Fernlight - Foundry.lev", 2},                // Freight Lift
-    {"Fernlight - Foundry.lev", 3},                // Hot Floor
-    {"Fernlight - Foundry.lev", 4},                // Overhead Cable
     {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
-    {"Marvolyn - Lanterns and Levers.lev", 5},     // Cancel Out
     {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
     {"Marvolyn - Mossy Engines.lev", 4},           // Hold On
     {"Marvolyn - Mossy Engines.lev", 5},           // Growing Ladder
