@@ -41,7 +41,6 @@ const Covered kAwaitingRedesign[] = {
     {"Fernlight - Foundry.lev", 4},                // Overhead Cable
     {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
     {"Marvolyn - Lanterns and Levers.lev", 5},     // Cancel Out
-    {"Marvolyn - Mossy Engines.lev", 5},           // Growing Ladder
     {"Marvolyn - Mossy Engines.lev", 6},           // Even and Odd
     {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
     {"Marvolyn - Mossy Engines.lev", 10},          // Relay
