@@ -36,9 +36,6 @@ struct Covered {
 // until its row is removed. Once the list is empty it goes.
 const Covered kAwaitingRedesign[] = {
     {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
-    {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
-    {"Marvolyn - Mossy Engines.lev", 4},           // Hold On
-    {"Marvolyn - Mossy Engines.lev", 5},           // Growing Ladder
     {"Marvolyn - Mossy Engines.lev", 6},           // Even and Odd
     {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
     {"Marvolyn - Mossy Engines.lev", 10},          // Relay
