@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,24 @@ std::vector<std::string> ShippedPacks(const std::string& sourceDir) {
             if (e.is_regular_file() && e.path().extension() == ".lev") names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+int PlayableLevels(const std::string& packBytes) {
+    std::istringstream in(packBytes);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        const size_t a = line.find_first_not_of(" \t");
+        const size_t b = line.find_last_not_of(" \t\r");
+        if (a != std::string::npos && line.compare(a, b - a + 1, "[DataCMP]") == 0) ++n;
+    }
+    return n;
+}
+
+std::string LevelTestName(const std::string& packFile, int level) {
+    std::string n = fs::path(packFile).stem().string();
+    for (char& c : n)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return n + "_" + std::to_string(level);
 }
 
 std::string PcmWav(const std::vector<int16_t>& samples, int rate, int channels) {

@@ -51,6 +51,11 @@ std::string FileBytes(const std::string& path);
 // The file names of the level packs that ship with the game (data/levels/*.lev of
 // the source folder), sorted.
 std::vector<std::string> ShippedPacks(const std::string& sourceDir);
+// How many playable levels (packed ones) a pack file's bytes hold.
+int PlayableLevels(const std::string& packBytes);
+// A test name for a level of a shipped pack: the file's stem with every character
+// but letters and digits made "_", then "_" and the play number.
+std::string LevelTestName(const std::string& packFile, int level);
 
 // The bytes of a 16-bit PCM WAV file holding `samples` (interleaved when stereo).
 std::string PcmWav(const std::vector<int16_t>& samples, int rate = 22050, int channels = 1);

@@ -108,10 +108,7 @@ TEST_P(Soak, ListsStayBoundedOnRandomControls) {
 }
 
 std::string Name(const ::testing::TestParamInfo<Level>& info) {
-    std::string n = fs::path(info.param.file).stem().string();
-    for (char& c : n)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return n + "_" + std::to_string(info.param.level);
+    return testing_support::LevelTestName(info.param.file, info.param.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Soak, ::testing::ValuesIn(AllLevels()), Name);

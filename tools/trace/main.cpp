@@ -1,11 +1,14 @@
 // hopvane-trace: plays a pack headless from scripted controls and prints every
-// frame. Errors go to standard error with exit status 2.
+// frame; with --sweep, plays the careless player's scripts on each level and
+// prints which reach the exit within the par (status 1 when any does). Errors go
+// to standard error with exit status 2.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "trace/sweep.h"
 #include "trace/trace.h"
 
 namespace tr = hv::trace;
@@ -15,7 +18,8 @@ namespace {
 const char* const kUsage =
     "usage: hopvane-trace --pack FILE [--tree DIR] [--point N | --level N] [--input FILE]\n"
     "                     [--frames N] [--stop-at-exit] [--style 0|1] [--watch X,Y]...\n"
-    "                     [--seed N] [--movers]\n";
+    "                     [--seed N] [--movers]\n"
+    "       hopvane-trace --sweep --pack FILE [--tree DIR] [--level N] [--style 0|1] [--seed N]\n";
 
 int Whole(const std::string& flag, const std::string& text) {
     size_t used = 0;
@@ -39,13 +43,37 @@ std::string ReadInput(const std::string& path) {
     return s.str();
 }
 
+// Every level of the pack, or the one --level names, swept in one start-up.
+int SweepLevels(tr::Options o) {
+    tr::Session session(o);
+    const int first = o.level > 0 ? o.level : 1;
+    const int last = o.level > 0 ? o.level : session.Levels();
+    int caught = 0;
+    for (int level = first; level <= last; ++level) {
+        o.level = level;
+        const tr::SweepResult r = tr::Sweep(session, o);
+        std::printf("%s level %d \"%s\": par %d, the player acts from frame %d\n", r.pack.c_str(), r.level,
+                    r.title.c_str(), r.par, r.from);
+        int here = 0;
+        for (const tr::SweepRun& run : r.runs) {
+            const bool in = r.Caught(run);
+            here += in;
+            std::printf("  %-6s %s\n", in ? "CAUGHT" : "", tr::Describe(r, run).c_str());
+        }
+        std::printf("  %d of %zu scripts reach the exit within the par\n", here, r.runs.size());
+        caught += here > 0;
+        std::fflush(stdout);
+    }
+    return caught > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         tr::Options o;
         o.tree = HOPVANE_SOURCE_DIR "/build/Hopvane";
-        bool havePack = false;
+        bool havePack = false, sweep = false, scripted = false;
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
             auto value = [&]() -> std::string {
@@ -64,6 +92,7 @@ int main(int argc, char** argv) {
                 if (o.level < 1) throw tr::Error("--level wants a level number from 1");
             } else if (a == "--input") {
                 o.input = tr::ParseInput(ReadInput(value()));
+                scripted = true;
             } else if (a == "--frames") {
                 o.frames = Whole(a, value());
                 if (o.frames < 1) throw tr::Error("--frames wants a number from 1");
@@ -80,6 +109,8 @@ int main(int argc, char** argv) {
                 o.seed = Whole(a, value());
             } else if (a == "--movers") {
                 o.movers = true;
+            } else if (a == "--sweep") {
+                sweep = true;
             } else if (a == "--help" || a == "-h") {
                 std::fputs(kUsage, stdout);
                 return 0;
@@ -88,6 +119,9 @@ int main(int argc, char** argv) {
             }
         }
         if (!havePack) throw tr::Error("--pack FILE is needed");
+        if (sweep && (scripted || o.frames || o.stopAtExit || o.point != 1))
+            throw tr::Error("--sweep plays its own scripts: no --input, --frames, --stop-at-exit or --point");
+        if (sweep) return SweepLevels(o);
         const tr::Result r = tr::Run(o);
         const std::string text = tr::Format(r, o);
         std::fwrite(text.data(), 1, text.size(), stdout);

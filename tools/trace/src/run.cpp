@@ -26,6 +26,7 @@
 #include "music/music.h"
 #include "platform/backend.h"
 #include "platform/platform.h"
+#include "platform/random.h"
 #include "trace/trace.h"
 
 namespace hv::trace {
@@ -61,10 +62,24 @@ constexpr int kEscKey = 27;
 
 // The headless backend of a trace: input frame k's controls are down from the
 // first input read after frame k - 1 was shown. It also keeps the effects
-// started since the last frame record.
+// started since the last frame record. Its clock can be set back, so each play
+// of a session sees the times a fresh start-up would.
 class TraceBackend : public pf::Headless {
 public:
-    explicit TraceBackend(const std::vector<InputRun>& runs) : runs_(runs) {}
+    // A new play's input, with nothing held and nothing armed.
+    void Reset(const std::vector<InputRun>& runs) {
+        runs_ = runs;
+        codes_.clear();
+        armed_ = false;
+        inputFrame_ = 0;
+        sent_ = 0;
+        idleSleeps_ = 0;
+        sounds_.clear();
+        ClearLog();
+    }
+    // From now on the clock reads `at` and goes on from there.
+    void SetClock(int32_t at) { offset_ = static_cast<uint32_t>(Clock()) - static_cast<uint32_t>(at); }
+    int32_t Millis() override { return static_cast<int32_t>(static_cast<uint32_t>(Clock()) - offset_); }
 
     // From the game's first level load on, input frame 1 is being played.
     void Arm() {
@@ -133,6 +148,7 @@ private:
     int inputFrame_ = 0;
     unsigned sent_ = 0;
     int idleSleeps_ = 0;
+    uint32_t offset_ = 0;
     std::vector<Sound> sounds_;
 };
 
@@ -220,11 +236,8 @@ int StartLevel(const Options& o) {
     return o.point == 1 ? 1 : 4 * (o.point - 1);
 }
 
-}  // namespace
-
-Result Run(const Options& o) {
-    if (o.tree.empty() || !fs::is_directory(fs::path(o.tree) / "Files"))
-        throw Error("no data tree at " + (o.tree.empty() ? std::string("(none)") : o.tree));
+// The options a play is checked for before anything runs.
+void CheckPlay(const Options& o) {
     if (o.point < 1) throw Error("no starting point " + std::to_string(o.point));
     if (o.style != 0 && o.style != 1) throw Error("jump style must be 0 or 1");
     for (const auto& [x, y] : o.watch)
@@ -232,24 +245,155 @@ Result Run(const Options& o) {
             throw Error("watched cell " + std::to_string(x) + "," + std::to_string(y) + " is off the map");
     for (const InputRun& r : o.input)
         if (r.count < 0) throw Error("a run of input has a negative count");
-    const std::string packText = o.packFile.empty() ? o.packText : ReadWhole(o.packFile);
+    if (o.frames < 0) throw Error("frames must not be negative");
+}
 
+// What start-up leaves behind and a game changes: every play starts from it.
+struct StartState {
+    int32_t clock = 0;
+    int32_t rnd = 0;
+    int lastFrame = 0, frametook = 0, frameavg = 0, framesPerSec = 0, skipDraw = 0;
+    // A level without a key keeps the last level's value: a game leaves them set.
+    std::string levelName, levelDesc, levelAuthor;
+    int levelZoom = 0, levelClock = 0, levelHard = 0, levelWrap = 0;
+    std::shared_ptr<ck> chosen;
+    std::vector<int> topLev;  // per pack, in list order: a game raises them
+    Hooks hooks;
+    LevelHooks levelHooks;
+
+    void Take(TraceBackend& backend) {
+        clock = backend.Millis();
+        rnd = pf::RndSeed();
+        lastFrame = LastFrame;
+        frametook = Frametook;
+        frameavg = ::hv::frameavg;
+        framesPerSec = FramesPerSec;
+        skipDraw = SkipDraw;
+        levelName = LevelName;
+        levelDesc = LevelDesc;
+        levelAuthor = LevelAuthor;
+        levelZoom = LevelZoom;
+        levelClock = LevelClock;
+        levelHard = LevelHard;
+        levelWrap = LevelWrap;
+        chosen = playlevel;
+        topLev.clear();
+        for (const auto& p : packs) topLev.push_back(p->TopLev);
+        hooks = ::hv::hooks;
+        levelHooks = ::hv::levelHooks;
+    }
+
+    void Put(TraceBackend& backend) const {
+        backend.SetClock(clock);
+        pf::SeedRnd(rnd);
+        LastFrame = lastFrame;
+        Frametook = frametook;
+        ::hv::frameavg = frameavg;
+        FramesPerSec = framesPerSec;
+        SkipDraw = skipDraw;
+        LevelName = levelName;
+        LevelDesc = levelDesc;
+        LevelAuthor = levelAuthor;
+        LevelZoom = levelZoom;
+        LevelClock = levelClock;
+        LevelHard = levelHard;
+        LevelWrap = levelWrap;
+        playlevel = chosen;
+        size_t i = 0;
+        for (const auto& p : packs)
+            if (i < topLev.size()) p->TopLev = topLev[i++];
+        ::hv::hooks = hooks;
+        ::hv::levelHooks = levelHooks;
+        InGame = 0;
+    }
+};
+
+}  // namespace
+
+struct Session::Impl {
+    std::string tree, packFile, packText;
     TempDir temp;
-    CopyAssets(o.tree, temp.Path());
+    TraceBackend* backend = nullptr;
+    StartState start;
+    bool quit = false;  // the program ran its quit sequence: nothing more plays
+
+    // The play lists, emptied as a game's end leaves them.
+    static void ClearPlay() {
+        pla.reset();
+        players.Clear();
+        baddies.Clear();
+        particles.Clear();
+        flames.Clear();
+    }
+    // Back to a platform with no program on it.
+    static void TearDown() {
+        effectStarted = nullptr;
+        CloseLog();
+        ClearHooks();
+        playlevel.reset();
+        packs.Clear();
+        ClearPlay();
+        InGame = 0;
+        pf::UseHeadless();  // drops the trace backend and the platform's state
+    }
+};
+
+Session::Session(const Options& o) : impl_(std::make_unique<Impl>()) {
+    if (o.tree.empty() || !fs::is_directory(fs::path(o.tree) / "Files"))
+        throw Error("no data tree at " + (o.tree.empty() ? std::string("(none)") : o.tree));
+    CheckPlay(o);
+    Impl& s = *impl_;
+    s.tree = o.tree;
+    s.packFile = o.packFile;
+    s.packText = o.packFile.empty() ? o.packText : ReadWhole(o.packFile);
+
+    CopyAssets(o.tree, s.temp.Path());
     {
-        std::ofstream out(temp.Path() / "Hopvane10_Levels" / kPackFile, std::ios::binary);
-        out << packText;
+        std::ofstream out(s.temp.Path() / "Hopvane10_Levels" / kPackFile, std::ios::binary);
+        out << s.packText;
         if (!out) throw Error("cannot write the temporary pack");
     }
 
-    Result result;
-    auto owned = std::make_unique<TraceBackend>(o.input);
-    TraceBackend& backend = *owned;
+    auto owned = std::make_unique<TraceBackend>();
+    s.backend = owned.get();
     pf::SetBackend(std::move(owned));
     pf::ResetPlatform();
-    SetDataRoot(temp.Path().string() + "/");
+    SetDataRoot(s.temp.Path().string() + "/");
     InstallHooks();
+    TraceBackend& backend = *s.backend;
+    effectStarted = [&backend](int id, float rate, float volume, float pan) {
+        backend.NoteSound({id, volume, pan, rate});
+    };
+    try {
+        StartUp();
+    } catch (const FinishExit&) {
+        s.quit = true;
+    } catch (...) {
+        Impl::TearDown();
+        throw;
+    }
+    s.start.Take(backend);
+}
 
+Session::~Session() { Impl::TearDown(); }
+
+int Session::Levels() const {
+    for (const auto& p : packs)
+        if (p->filename == kPackFile) return p->RealLevels;
+    return 0;
+}
+
+Result Session::Play(const Options& o) {
+    Impl& s = *impl_;
+    if (o.tree != s.tree || o.packFile != s.packFile || (o.packFile.empty() && o.packText != s.packText))
+        throw Error("a session plays the tree and pack it started with");
+    CheckPlay(o);
+    if (s.quit) throw Error("the game has quit");
+    TraceBackend& backend = *s.backend;
+    backend.Reset(o.input);
+    s.start.Put(backend);
+
+    Result result;
     const int first = StartLevel(o);
     bool started = false, reloaded = false;
     int pass = 0;
@@ -291,6 +435,8 @@ Result Run(const Options& o) {
         result.mapW = MapW;
         result.mapH = MapH;
         result.level = play.CurLevel;
+        result.title = LevelName;
+        result.par = LevelClock;
         backend.Arm();
     };
 
@@ -314,6 +460,8 @@ Result Run(const Options& o) {
         f.movers = baddies.Count();
         f.particles = particles.Count();
         f.flames = flames.Count();
+        f.clock = LevelStart;
+        f.allLanded = AllLanded;
         f.sfx = backend.TakeSounds();
         for (const auto& [x, y] : o.watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
         for (const auto& m : baddies) f.moverList.push_back({m->t, m->x, m->y, m->ox, m->oy});
@@ -334,37 +482,28 @@ Result Run(const Options& o) {
             stopped = true;
             throw Stop{};
         }
-        if (o.frames > 0 && pass >= o.frames && play.EndCode == 0) {
+        if ((o.frames > 0 && pass >= o.frames && play.EndCode == 0) || (o.until && o.until(result.frames.back()))) {
             result.outcome = Outcome::Frames;
             stopped = true;
             throw Stop{};
         }
     };
 
-    effectStarted = [&backend](int id, float rate, float volume, float pan) {
-        backend.NoteSound({id, volume, pan, rate});
-    };
-
+    // A game cut short leaves its music playing and its lists full; the next play
+    // starts from start-up's state again.
     auto cleanUp = [&] {
-        effectStarted = nullptr;
-        CloseLog();
-        ClearHooks();
-        playlevel.reset();
-        packs.Clear();
-        pla.reset();
-        players.Clear();
-        baddies.Clear();
-        particles.Clear();
-        flames.Clear();
+        backend.Reset({});
+        QVZM_Stop();
+        Impl::ClearPlay();
         InGame = 0;
-        pf::UseHeadless();  // drops the trace backend and the platform's state
+        ::hv::hooks = s.start.hooks;
+        ::hv::levelHooks = s.start.levelHooks;
     };
     try {
-        if (o.frames < 0) throw Error("frames must not be negative");
-        StartUp();
         startGame();
     } catch (const FinishExit&) {
         // Alt+F4 or a close request in the input ended the program.
+        s.quit = true;
     } catch (const Stop&) {
         // A stop in the pause menu ends the frame that opened it, whose record
         // would have come once the menu closed.
@@ -390,6 +529,11 @@ Result Run(const Options& o) {
     }
     result.endFrame = pass;
     return result;
+}
+
+Result Run(const Options& o) {
+    Session session(o);
+    return session.Play(o);
 }
 
 }  // namespace hv::trace

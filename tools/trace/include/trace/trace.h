@@ -25,9 +25,12 @@
 // the trace ends with the frame that opened it (outcome Frames).
 //
 // Each Run goes through the whole start-up: about half a second in a release
-// build, several seconds under the sanitizers. Test with a few runs, not many.
+// build, several seconds under the sanitizers. Test with a few runs, not many,
+// or play many inputs on one pack from one start-up with a Session.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -62,6 +65,8 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+struct Frame;
+
 struct Options {
     std::string tree;          // the data tree (needs Files/); never written
     std::string packFile;      // a pack file from any path ...
@@ -75,6 +80,8 @@ struct Options {
     std::vector<std::pair<int, int>> watch;  // play map cells (border included)
     std::optional<int32_t> seed;             // the generator's seed at the game's start
     bool movers = false;       // Format prints the movers_list column
+    // When set: stop after the first frame for which it answers true (outcome Frames).
+    std::function<bool(const Frame&)> until;
 };
 
 // An effect as PlaySFX was given it: before its limits and the volume settings.
@@ -101,6 +108,8 @@ struct Frame {
     int jet = 0;       // jetpack time left
     int movers = 0, particles = 0;  // list lengths
     int flames = 0;                 // flame puffs alive
+    int clock = 0;      // the par clock: frames played since the level's intro ended
+    int allLanded = 0;  // 1 once the level has dropped in and the player can act
     std::vector<Sound> sfx;         // effects started in this frame
     std::vector<Cell> cells;        // the watched cells, in Options::watch order
     std::vector<Mover> moverList;   // every mover, in list order
@@ -113,6 +122,8 @@ struct Result {
     int mapW = 0, mapH = 0;
     std::string pack;            // the pack's name
     int level = 0;               // play number of the first level
+    std::string title;           // its name
+    int par = 0;                 // its par in frames (37171650 when it has none)
     std::vector<Frame> frames;   // frames[k - 1] is frame k
     Outcome outcome = Outcome::Frames;
     int endFrame = 0;
@@ -121,6 +132,28 @@ struct Result {
 // Plays the game once. Works in a temporary tree (removed before returning) and
 // leaves the platform on a fresh headless backend.
 Result Run(const Options& options);
+
+// One start-up kept for many plays of one pack. Each Play starts from the state a
+// fresh Run starts in (the clock, the generator, the settings, the pack's progress,
+// the last level's values) and gives the Result that Run would give. Its options
+// must name the session's tree and pack; all the rest may change from play to play.
+// A session owns the platform from its start-up until it is destroyed, which
+// leaves a fresh headless backend as Run does.
+class Session {
+public:
+    explicit Session(const Options& options);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Result Play(const Options& options);
+    // The pack's playable levels.
+    int Levels() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 // The controls file: "COUNT CONTROLS" a line, CONTROLS "-" or names joined by "+"
 // (up down left right hold jumpleft jumpright use restart esc); blank lines and

@@ -1,0 +1,231 @@
+// Shipped levels are solved, not walked: no careless script (one idea held to for
+// the whole level) reaches a level's exit before its par runs out. Every shipped
+// level is swept but the tutorial's and each pack's first, which are meant to be
+// walked; one test per level, so CTest runs them side by side. The scripts and
+// the sweep itself are tested on small rooms first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "trace/sweep.h"
+#include "trace/trace.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace tr = hv::trace;
+
+const fs::path kShipped = fs::path(HOPVANE_SOURCE_DIR) / "data" / "levels";
+const char* const kTutorial = "Marvolyn - Tutorial.lev";
+
+struct Covered {
+    std::string file;  // pack file name
+    int level = 0;     // play number
+};
+
+// Levels the sweep catches, each waiting for its redesign. A level comes off this
+// list when its redesign is in; a listed level that no longer falls fails its test
+// until its row is removed. Once the list is empty it goes.
+const Covered kAwaitingRedesign[] = {
+    {"Fernlight - Fables.lev", 4},                 // Through the Looking Glass
+    {"Fernlight - Foundry.lev", 2},                // Freight Lift
+    {"Fernlight - Foundry.lev", 3},                // Hot Floor
+    {"Fernlight - Foundry.lev", 4},                // Overhead Cable
+    {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
+    {"Marvolyn - Lanterns and Levers.lev", 5},     // Cancel Out
+    {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
+    {"Marvolyn - Mossy Engines.lev", 4},           // Hold On
+    {"Marvolyn - Mossy Engines.lev", 5},           // Growing Ladder
+    {"Marvolyn - Mossy Engines.lev", 6},           // Even and Odd
+    {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
+    {"Marvolyn - Mossy Engines.lev", 10},          // Relay
+    {"Marvolyn - Night Shift.lev", 4},             // Bell Tower
+    {"Orla and Bex - Two Hands Clapping.lev", 5},  // Twin Pads
+    {"Tamsk - Hundredfold.lev", 4},                // Pistons
+    {"Tamsk - Hundredfold.lev", 8},                // Hollow Walls
+    {"Tamsk - Hundredfold.lev", 11},               // Kiln Keeper
+    {"Tamsk - Returns.lev", 2},                    // Going Up
+    {"Tamsk - Tangle.lev", 2},                     // Trapdoor
+    {"Tamsk - Tangle.lev", 3},                     // Silencer
+    {"Wendrel - Windings.lev", 5},                 // Rope Walk
+};
+
+bool Listed(const Covered& c) {
+    return std::any_of(std::begin(kAwaitingRedesign), std::end(kAwaitingRedesign),
+                       [&](const Covered& r) { return r.file == c.file && r.level == c.level; });
+}
+
+void PrintTo(const Covered& c, std::ostream* os) { *os << c.file << " level " << c.level; }
+
+std::vector<Covered> CoveredLevels() {
+    std::vector<Covered> out;
+    for (const auto& f : testing_support::ShippedPacks(HOPVANE_SOURCE_DIR)) {
+        if (f == kTutorial) continue;
+        const int levels = testing_support::PlayableLevels(testing_support::FileBytes((kShipped / f).string()));
+        for (int level = 2; level <= levels; ++level) out.push_back({f, level});
+    }
+    return out;
+}
+
+// The controls each frame of a script holds.
+std::vector<unsigned> PerFrame(const std::vector<tr::InputRun>& runs) {
+    std::vector<unsigned> out;
+    for (const tr::InputRun& r : runs) out.insert(out.end(), static_cast<size_t>(r.count), r.controls);
+    return out;
+}
+
+// The number after `word` in a script's name ("every 30" gives 30), or 0.
+int After(const std::string& name, const std::string& word) {
+    const size_t at = name.find(word + " ");
+    return at == std::string::npos ? 0 : std::stoi(name.substr(at + word.size() + 1));
+}
+
+// Each script does what its name says, frame by frame: a jump press is 8 frames
+// of the jump control with a gap before the next, so every press is a new one.
+TEST(CarelessScripts, EachHoldsToItsOneIdeaForEveryFrame) {
+    const std::set<std::string> kNames = {
+        "hold left", "hold left, after 45", "hold left, after 120",
+        "hold left+hold", "hold left+hold, after 45", "hold left+hold, after 120",
+        "hold right", "hold right, after 45", "hold right, after 120",
+        "hold right+hold", "hold right+hold, after 45", "hold right+hold, after 120",
+        "jump-walk left every 12", "jump-walk left every 30", "jump-walk left every 60",
+        "jump-walk right every 12", "jump-walk right every 30", "jump-walk right every 60",
+        "stand and jump left every 20", "stand and jump left every 45", "stand and jump left every 90",
+        "stand and jump right every 20", "stand and jump right every 45", "stand and jump right every 90",
+        "hold up+left", "hold up+right", "hold down+left", "hold down+right",
+        "back and forth left first, 30 each way", "back and forth left first, 90 each way",
+        "back and forth left first, 240 each way", "back and forth right first, 30 each way",
+        "back and forth right first, 90 each way", "back and forth right first, 240 each way",
+        "stand still",
+    };
+    constexpr int kFrames = 1000;
+    const auto scripts = tr::CarelessScripts(kFrames);
+    std::set<std::string> names;
+    for (const tr::Script& s : scripts) names.insert(s.name);
+    EXPECT_EQ(names.size(), scripts.size()) << "two scripts share a name";
+    EXPECT_EQ(names, kNames);
+    for (const tr::Script& s : scripts) {
+        SCOPED_TRACE(s.name);
+        const auto frames = PerFrame(s.input);
+        ASSERT_EQ(frames.size(), static_cast<size_t>(kFrames));
+        const bool right = s.name.find("right") < s.name.find("left");  // the way it goes first
+        const unsigned walk = right ? tr::Right : tr::Left, back = right ? tr::Left : tr::Right;
+        const unsigned jump = right ? tr::JumpRight : tr::JumpLeft;
+        const int every = After(s.name, "every"), wait = After(s.name, "after");
+        const int span = s.name.find(" each way") == std::string::npos ? 0 : std::stoi(s.name.substr(s.name.find(", ") + 2));
+        // What frame t holds, as the name says.
+        auto want = [&](int t) -> unsigned {
+            const bool pressed = every > 0 && t % every < 8;
+            if (s.name.rfind("jump-walk", 0) == 0) return walk | (t >= every && pressed ? jump : 0u);
+            if (s.name.rfind("stand and jump", 0) == 0) return pressed ? jump : 0u;
+            if (span > 0) return (t / span) % 2 ? back : walk;
+            if (s.name == "stand still") return 0;
+            if (s.name.rfind("hold up+", 0) == 0) return tr::Up | walk;
+            if (s.name.rfind("hold down+", 0) == 0) return tr::Down | walk;
+            return t < wait ? 0u : walk | (s.name.find("+hold") != std::string::npos ? tr::Hold : 0u);
+        };
+        for (int t = 0; t < kFrames; ++t) ASSERT_EQ(frames[static_cast<size_t>(t)], want(t)) << "frame " << t;
+    }
+}
+
+const tr::SweepRun& RunOf(const tr::SweepResult& r, const std::string& script) {
+    for (const tr::SweepRun& run : r.runs)
+        if (run.script == script) return run;
+    throw tr::Error("no script " + script);
+}
+
+// A flat room: spikes two steps to the left of the start, the exit three steps to
+// the right, in reach of the par.
+TEST(Sweep, CatchesTheScriptsThatReachTheExitInTimeAndStopsTheRest) {
+    tr::Level room{{"2222222222222", "2^0S00X000002", "2222222222222"}};
+    room.timer = 150;
+    tr::Options o;
+    o.tree = HOPVANE_TREE_DIR;
+    o.packText = tr::PackLevels({room}, "Room");
+    o.level = 1;
+    tr::Session session(o);
+    const tr::SweepResult r = tr::Sweep(session, o);
+    EXPECT_EQ(r.par, 150);
+    EXPECT_EQ(r.runs.size(), tr::CarelessScripts(100).size());
+    for (const tr::SweepRun& run : r.runs) {
+        SCOPED_TRACE(tr::Describe(r, run));
+        if (run.script.rfind("hold right", 0) == 0) {
+            EXPECT_TRUE(r.Caught(run));
+        }
+        if (run.script.rfind("hold left", 0) == 0) {
+            EXPECT_EQ(run.end, tr::SweepEnd::LifeLost);
+            EXPECT_LT(run.clock, r.par) << "a run stops at the first life lost";
+        }
+    }
+    const tr::SweepRun& still = RunOf(r, "stand still");
+    EXPECT_EQ(still.end, tr::SweepEnd::ParOut);
+    EXPECT_EQ(still.clock, r.par) << "a run stops as the par runs out";
+    // A wait puts the same walk off by as many frames.
+    const tr::SweepRun& now = RunOf(r, "hold right");
+    EXPECT_EQ(RunOf(r, "hold right, after 45").frame, now.frame + 45);
+    EXPECT_EQ(RunOf(r, "hold right+hold, after 120").frame, now.frame + 120);
+    // The first frame in which the player can act is the one after the last cell
+    // has landed.
+    tr::Options look = o;
+    look.frames = r.from;
+    int lastLanding = 0;
+    for (const tr::Frame& f : session.Play(look).frames)
+        for (const tr::Sound& s : f.sfx)
+            if (s.id == 7) lastLanding = f.frame;
+    EXPECT_EQ(r.from, lastLanding + 1);
+}
+
+class OneIdeaSweep : public ::testing::TestWithParam<Covered> {};
+
+TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {
+    const Covered& c = GetParam();
+    tr::Options o;
+    o.tree = HOPVANE_TREE_DIR;
+    o.packFile = (kShipped / c.file).string();
+    o.level = c.level;
+    tr::Session session(o);
+    const tr::SweepResult r = tr::Sweep(session, o);
+    const std::string level = c.file + " level " + std::to_string(c.level) + " (" + r.title + ")";
+    int caught = 0, lost = 0, frames = r.from;
+    for (const tr::SweepRun& run : r.runs) {
+        frames += run.frame;
+        lost += run.end == tr::SweepEnd::LifeLost;
+        if (!r.Caught(run)) continue;
+        ++caught;
+        if (!Listed(c)) ADD_FAILURE() << level << ": " << tr::Describe(r, run);
+    }
+    if (Listed(c)) {
+        EXPECT_GT(caught, 0) << level << " no longer falls to any careless script: remove its row from kAwaitingRedesign";
+    }
+    // The sweep's cost, for CTest's log: frames played and the processor time they took.
+    std::printf("%s: %zu scripts, %d within the par, %d lose a life; %d frames, %.1f s of processor time\n",
+                level.c_str(), r.runs.size(), caught, lost, frames, static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+}
+
+std::string Name(const ::testing::TestParamInfo<Covered>& info) {
+    return testing_support::LevelTestName(info.param.file, info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OneIdeaSweep, ::testing::ValuesIn(CoveredLevels()), Name);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OneIdeaSweep);
+
+TEST(OneIdeaSweepList, EveryRowNamesACoveredLevelOnce) {
+    const auto covered = CoveredLevels();
+    std::set<std::pair<std::string, int>> seen;
+    for (const Covered& row : kAwaitingRedesign) {
+        EXPECT_TRUE(std::any_of(covered.begin(), covered.end(),
+                                [&](const Covered& c) { return c.file == row.file && c.level == row.level; }))
+            << row.file << " level " << row.level << " is not a level the sweep covers";
+        EXPECT_TRUE(seen.insert({row.file, row.level}).second) << row.file << " level " << row.level << " is listed twice";
+    }
+}
+
+}  // namespace
