@@ -39,7 +39,6 @@ const Covered kAwaitingRedesign[] = {
     {"Fernlight - Foundry.lev", 2},                // Freight Lift
     {"Fernlight - Foundry.lev", 3},                // Hot Floor
     {"Fernlight - Foundry.lev", 4},                // Overhead Cable
-    {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
     {"Marvolyn - Lanterns and Levers.lev", 5},     // Cancel Out
     {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
     {"Marvolyn - Mossy Engines.lev", 4},           // Hold On
