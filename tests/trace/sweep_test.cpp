@@ -46,7 +46,6 @@ const Covered kAwaitingRedesign[] = {
     {"Marvolyn - Mossy Engines.lev", 6},           // Even and Odd
     {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
     {"Marvolyn - Mossy Engines.lev", 10},          // Relay
-    {"Marvolyn - Night Shift.lev", 4},             // Bell Tower
     {"Orla and Bex - Two Hands Clapping.lev", 5},  // Twin Pads
     {"Tamsk - Hundredfold.lev", 4},                // Pistons
     {"Tamsk - Hundredfold.lev", 8},                // Hollow Walls
