@@ -35,11 +35,9 @@ struct Covered {
 // list when its redesign is in; a listed level that no longer falls fails its test
 // until its row is removed. Once the list is empty it goes.
 const Covered kAwaitingRedesign[] = {
-    {"Marvolyn - 04 Clockwork.lev", 5},            // Midnight
     {"Marvolyn - Mossy Engines.lev", 6},           // Even and Odd
     {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
     {"Marvolyn - Mossy Engines.lev", 10},          // Relay
-    {"Marvolyn - Night Shift.lev", 4},             // Bell Tower
 };
 
 bool Listed(const Covered& c) {
