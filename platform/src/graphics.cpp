@@ -259,7 +259,7 @@ DrawCall ShapeCall(DrawKind kind, float x, float y, float w, float h) {
 
 void DrawImage(int image, float x, float y, int frame) {
     detail::ImageData* img = detail::GetImage(image);
-    if (!img || frame < 0 || frame >= img->frames) return;
+    if (!img || frame < 0 || frame >= img->frames || !CurrentBackend().TakesDraws()) return;
     DrawCall c = ShapeCall(DrawKind::Image, x, y, static_cast<float>(img->width), static_cast<float>(img->height));
     c.image = image;
     c.frame = frame;
@@ -275,7 +275,7 @@ void DrawImage(int image, float x, float y, int frame) {
 
 void DrawImageRect(int image, float x, float y, float w, float h, int frame) {
     detail::ImageData* img = detail::GetImage(image);
-    if (!img || frame < 0 || frame >= img->frames) return;
+    if (!img || frame < 0 || frame >= img->frames || !CurrentBackend().TakesDraws()) return;
     DrawCall c = ShapeCall(DrawKind::Image, x, y, w, h);
     c.image = image;
     c.frame = frame;
@@ -294,6 +294,7 @@ void DrawImageRect(int image, float x, float y, float w, float h, int frame) {
 namespace {
 // A box placed like an image frame: handle, scale and rotation about (x, y).
 void DrawBox(DrawKind kind, float x, float y, float w, float h) {
+    if (!CurrentBackend().TakesDraws()) return;
     DrawCall c = ShapeCall(kind, x, y, w, h);
     const detail::DrawState& s = St();
     Quad q{};
@@ -309,6 +310,7 @@ void DrawRect(float x, float y, float w, float h) { DrawBox(DrawKind::Rect, x, y
 void DrawOval(float x, float y, float w, float h) { DrawBox(DrawKind::Oval, x, y, w, h); }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
+    if (!CurrentBackend().TakesDraws()) return;
     DrawCall c = ShapeCall(DrawKind::Line, x1, y1, x2, y2);
     const detail::DrawState& s = St();
     // Both ends go through handle, scale and rotation about the first point.
@@ -338,6 +340,7 @@ void DrawLine(float x1, float y1, float x2, float y2) {
 }
 
 void Plot(float x, float y) {
+    if (!CurrentBackend().TakesDraws()) return;
     DrawCall c = ShapeCall(DrawKind::Plot, x, y, 1, 1);
     const detail::DrawState& s = St();
     float px = x + s.originX, py = y + s.originY;

@@ -346,6 +346,7 @@ bool Holds(const TextMeasure& m, const std::string& text) {
 }
 
 void Draw(const std::string& text, float x, float y, const TextMeasure* m) {
+    if (!CurrentBackend().TakesDraws()) return;
     Font* font = CurrentFont();
     DrawCall call;
     call.kind = DrawKind::Text;

@@ -2,8 +2,9 @@
 // Seeded random controls on every shipped level give the same trace byte for
 // byte with the plain sweeps over all 258 x 258 cells: positions, states,
 // sounds, movers and a digest of every draw of every frame. (Each level's
-// recorded solution is checked the same way by its replay test.) One test per
-// pack, each with a single start-up.
+// recorded solution is checked the same way by its replay test.) A play that
+// keeps no draws, whose draw calls build nothing, traces the same again. One
+// test per pack, each with a single start-up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,19 +66,26 @@ TEST_P(SweepIdentity, RandomPlaysTraceTheSameAsWithThePlainSweeps) {
                 plays.push_back(o);
                 plays.back().plainSweeps = plain;
             }
+            plays.push_back(o);
+            plays.back().draws = false;
         }
 
     const std::vector<tr::Result> results = tr::RunEach(plays);
     ASSERT_EQ(results.size(), plays.size());
-    for (size_t i = 0; i < plays.size(); i += 2) {
+    for (size_t i = 0; i < plays.size(); i += 3) {
         const std::string plain = tr::Format(results[i], plays[i]);
         const std::string passes = tr::Format(results[i + 1], plays[i + 1]);
         EXPECT_TRUE(plain == passes) << "level " << plays[i].level << ", seed " << *plays[i].seed
                                      << ": the traces part at "
                                      << tracetest::FirstDifference(plain, passes, "plain", "passes");
+        const std::string drawn = tr::Format(results[i + 1], plays[i + 2]);
+        const std::string undrawn = tr::Format(results[i + 2], plays[i + 2]);
+        EXPECT_TRUE(drawn == undrawn) << "level " << plays[i].level << ", seed " << *plays[i].seed
+                                      << ": without draws the trace parts at "
+                                      << tracetest::FirstDifference(drawn, undrawn, "drawn", "undrawn");
         EXPECT_GT(results[i].frames.size(), 90u) << "level " << plays[i].level << " ends within the drop-in";
     }
-    std::printf("%s: %zu random plays of %d frames, each both ways\n", file.c_str(), plays.size() / 2,
+    std::printf("%s: %zu random plays of %d frames, each three ways\n", file.c_str(), plays.size() / 3,
                 kRandomFrames);
 }
 

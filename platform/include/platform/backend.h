@@ -59,6 +59,9 @@ public:
     virtual void SetProjection(float vw, float vh) = 0;
     virtual void Clear(int r, int g, int b) = 0;
     virtual void Draw(const DrawCall& call) = 0;
+    // False while draws would go nowhere (a trace that keeps none): the draw
+    // calls then build nothing, which is most of a headless frame's cost.
+    virtual bool TakesDraws() const { return true; }
     virtual void Show(int sync) = 0;
     virtual void ReadPixels(int x, int y, int w, int h, std::vector<uint32_t>& argb) = 0;  // virtual coords
     // Image pixels changed (or freed, when `freed`); drop any cached texture.

@@ -105,6 +105,7 @@ public:
         }
         sent_ = want;
     }
+    bool TakesDraws() const override { return armed_ && keepDraws_; }
     // Nothing reads a trace's pictures back: draws are not kept, at most digested.
     void Draw(const pf::DrawCall& c) override {
         if (!armed_ || !keepDraws_) return;
