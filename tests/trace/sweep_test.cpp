@@ -42,7 +42,6 @@ const Covered kAwaitingRedesign[] = {
     {"Marvolyn - Mossy Engines.lev", 3},           // Zip Wire
     {"Marvolyn - Mossy Engines.lev", 4},           // Hold On
     {"Marvolyn - Mossy Engines.lev", 5},           // Growing Ladder
-    {"Marvolyn - Mossy Engines.lev", 10},          // Relay
     {"Marvolyn - Night Shift.lev", 4},             // Bell Tower
     {"Orla and Bex - Two Hands Clapping.lev", 5},  // Twin Pads
     {"Tamsk - Hundredfold.lev", 4},                // Pistons
