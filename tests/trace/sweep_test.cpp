@@ -31,20 +31,6 @@ struct Covered {
     int level = 0;     // play number
 };
 
-// Levels the sweep catches, each waiting for its redesign. A level comes off this
-// list when its redesign is in; a listed level that no longer falls fails its test
-// until its row is removed. Once the list is empty it goes.
-const Covered kAwaitingRedesign[] = {
-    {"Marvolyn - Mossy Engines.lev", 6},           // Even and Odd
-    {"Marvolyn - Mossy Engines.lev", 7},           // Wrong Foot
-    {"Marvolyn - Mossy Engines.lev", 10},          // Relay
-};
-
-bool Listed(const Covered& c) {
-    return std::any_of(std::begin(kAwaitingRedesign), std::end(kAwaitingRedesign),
-                       [&](const Covered& r) { return r.file == c.file && r.level == c.level; });
-}
-
 void PrintTo(const Covered& c, std::ostream* os) { *os << c.file << " level " << c.level; }
 
 std::vector<Covered> CoveredLevels() {
@@ -182,10 +168,7 @@ TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {
         lost += run.end == tr::SweepEnd::LifeLost;
         if (!r.Caught(run)) continue;
         ++caught;
-        if (!Listed(c)) ADD_FAILURE() << level << ": " << tr::Describe(r, run);
-    }
-    if (Listed(c)) {
-        EXPECT_GT(caught, 0) << level << " no longer falls to any careless script: remove its row from kAwaitingRedesign";
+        ADD_FAILURE() << level << ": " << tr::Describe(r, run);
     }
     // The sweep's cost, for CTest's log: frames played and the processor time they
     // took, the plays' own processes included.
@@ -205,16 +188,5 @@ std::string Name(const ::testing::TestParamInfo<Covered>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, OneIdeaSweep, ::testing::ValuesIn(CoveredLevels()), Name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(OneIdeaSweep);
-
-TEST(OneIdeaSweepList, EveryRowNamesACoveredLevelOnce) {
-    const auto covered = CoveredLevels();
-    std::set<std::pair<std::string, int>> seen;
-    for (const Covered& row : kAwaitingRedesign) {
-        EXPECT_TRUE(std::any_of(covered.begin(), covered.end(),
-                                [&](const Covered& c) { return c.file == row.file && c.level == row.level; }))
-            << row.file << " level " << row.level << " is not a level the sweep covers";
-        EXPECT_TRUE(seen.insert({row.file, row.level}).second) << row.file << " level " << row.level << " is listed twice";
-    }
-}
 
 }  // namespace
