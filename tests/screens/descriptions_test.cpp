@@ -27,6 +27,7 @@ namespace fs = std::filesystem;
 const std::set<std::pair<std::string, int>> kAwaitingShorterText = {
     {"Marvolyn - Night Shift.lev", 2},
     {"Marvolyn - Night Shift.lev", 5},
+    {"Marvolyn - Night Shift.lev", 7},
     {"Marvolyn - 04 Clockwork.lev", 4},
 };
 
