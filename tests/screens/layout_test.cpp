@@ -375,16 +375,19 @@ const Rule kScreens[] = {
 bool Outside(const pf::TextPlaced& t, const Rect& r) {
     return t.x1 <= r.x0 || t.x0 >= r.x1 || t.y1 <= r.y0 || t.y0 >= r.y1;
 }
+// The lists scroll up and down only: a text cut by the window's top or bottom is
+// on its way in or out, one cut by a side is too wide.
+bool InsideDown(const pf::TextPlaced& t, const Rect& r) { return t.y0 >= r.y0 - kEdge && t.y1 <= r.y1 + kEdge; }
 
 void Check(const Screen& s, const Rule& rule, const std::string& size) {
     SCOPED_TRACE(s.name + " at " + size);
     const Rect window{0, 0, s.width, s.height};
-    // Texts that show: not faded out, not scrolled wholly off the window (the
-    // chooser's long lists), not decoration.
+    // Texts that show: not faded out, not off the window, not scrolled partly off
+    // its top or bottom (the chooser's long lists), not decoration.
     std::vector<const pf::TextPlaced*> seen;
     for (const auto& t : s.texts)
         if (t.alpha > 0.05f && !Outside(t, window) && t.text != rule.decoration &&
-            (!rule.scrolling || Inside(t, window) || OverList(t, rule)))
+            (!rule.scrolling || InsideDown(t, window) || OverList(t, rule)))
             seen.push_back(&t);
     EXPECT_FALSE(seen.empty());
     const Rect slack{0, 0, s.width, s.height + rule.bottomSlack};
