@@ -235,8 +235,9 @@ int OptionSlider(int value, int x, int y, const std::string& label) {
 
 namespace {
 
-// Room across a binding square for the name in it, inside the square's rim.
-constexpr int kSquareRoom = 44;
+// Room across a binding square for the name in it: the key cap drawn in the
+// square is 12 of its icon's 16 pixels wide, three times over, less its rim.
+constexpr int kSquareRoom = 34;
 
 // A name centred on (cx, cy); one wider than its square is drawn smaller, so that
 // it stays on its own square and clear of its neighbours'.

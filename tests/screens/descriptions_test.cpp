@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,15 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Levels whose descriptions are still too wide, each waiting for a shorter one.
-// They do not fail the test, but one that fits again does, until its row goes.
-const std::set<std::pair<std::string, int>> kAwaitingShorterText = {
-    {"Marvolyn - Night Shift.lev", 2},
-    {"Marvolyn - Night Shift.lev", 5},
-    {"Marvolyn - Night Shift.lev", 7},
-    {"Marvolyn - 04 Clockwork.lev", 4},
-};
 
 constexpr int kDescriptionSize = 20;  // the main face's slot for both lines
 
@@ -99,23 +89,17 @@ protected:
 TEST_F(ShippedDescriptions, FitTheChooserAndTheStatusBarAtBothSizes) {
     const auto list = hv::packs.ToVector();
     ASSERT_EQ(list.size(), testing_support::ShippedPacks(HOPVANE_SOURCE_DIR).size());
-    std::set<std::pair<std::string, int>> tooWide;
     for (const auto& p : list)
         for (int k = 1; k <= p->Levels; ++k) {
             const std::string& desc = p->LevDescAt(k);
             for (const Room& r : kRooms) {
                 const auto [ink, room] = Place(r, font, desc, p->LevClock[k]);
                 if (ink.x0 >= room.x0 && ink.x1 <= room.x1) continue;
-                tooWide.insert({p->filename, k});
-                if (kAwaitingShorterText.count({p->filename, k}) != 0) continue;
                 ADD_FAILURE() << p->filename << " level " << k << " \"" << desc << "\": " << r.where << " at "
                               << r.window << " wide leaves " << room.x0 << " to " << room.x1 << ", the text runs "
                               << ink.x0 << " to " << ink.x1;
             }
         }
-    for (const auto& waiting : kAwaitingShorterText)
-        EXPECT_EQ(tooWide.count(waiting), 1u)
-            << waiting.first << " level " << waiting.second << " fits now: take it off kAwaitingShorterText";
 }
 
 // Texts of known fate: descriptions that once shipped too wide for one room but

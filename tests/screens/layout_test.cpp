@@ -85,6 +85,15 @@ Rect Bounds(const pf::DrawCall& c) {
     return {b.x0, b.y0, b.x1, b.y1};
 }
 
+// What a text may be written on: a binding square's name belongs on the key cap
+// drawn in it (12 by 11 of the icon's 16 by 16 pixels), not on its clear margin.
+Rect HolderRect(const pf::DrawCall& c) {
+    const Rect r = Bounds(c);
+    if (c.image != hv::CommonIcons || c.frame != 3) return r;
+    const float px = (r.x1 - r.x0) / 16, py = (r.y1 - r.y0) / 16;
+    return {r.x0 + 2 * px, r.y0 + 2.5f * py, r.x1 - 2 * px, r.y1 - 2.5f * py};
+}
+
 // The pictures that hold texts: the editor's buttons and tabs, the chooser's and
 // tutorial's rows, the title's pack panel, and the binding squares of keys and
 // joystick buttons (whose names are centred in them).
@@ -231,7 +240,7 @@ private:
         for (size_t i = from; i < texts.size(); ++i)
             if (!hidden[i]) s.texts.push_back(texts[i]);
         for (const pf::DrawCall& c : p.LastFrame()) {
-            if (Holder(c)) s.holders.push_back(Bounds(c));
+            if (Holder(c)) s.holders.push_back(HolderRect(c));
             if (c.kind == pf::DrawKind::Rect && c.r == 0 && c.g == 0 && c.b == 0 && c.alpha > 0.55f && c.alpha < 0.65f &&
                 c.x < 20 && c.rotation == 0)
                 s.credits = {c.x, c.y, c.x + c.w, c.y + c.h};
