@@ -36,6 +36,8 @@ build-test: deps
 	@cmake --build $(ASAN) -j $(JOBS)
 
 tree-test: build-test
+	@# No player keeps levels here: the tests' tree always gets the shipped packs as they are now.
+	@for f in data/levels/*.lev; do rm -f "$(TEST_TREE)/Hopvane10_Levels/$$(basename "$$f")"; done
 	@scripts/make-tree.sh $(ASAN) $(TEST_TREE)
 
 test:
