@@ -7,11 +7,10 @@
 // test per pack, each with a single start-up.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,22 +29,11 @@ const fs::path kShipped = fs::path(HOPVANE_SOURCE_DIR) / "data" / "levels";
 constexpr int kRandomPlays = 2;
 constexpr int kRandomFrames = 160;
 
-int PlayableLevels(const std::string& file) {
-    std::istringstream in(testing_support::FileBytes((kShipped / file).string()));
-    int n = 0;
-    for (std::string line; std::getline(in, line);) {
-        line.erase(std::remove_if(line.begin(), line.end(), [](unsigned char c) { return std::isspace(c); }),
-                   line.end());
-        if (line == "[DataCMP]") ++n;
-    }
-    return n;
-}
-
 class SweepIdentity : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SweepIdentity, RandomPlaysTraceTheSameAsWithThePlainSweeps) {
     const std::string file = GetParam();
-    const int levels = PlayableLevels(file);
+    const int levels = testing_support::PlayableLevels(testing_support::FileBytes((kShipped / file).string()));
     ASSERT_GT(levels, 0);
     const unsigned base = static_cast<unsigned>(std::hash<std::string>{}(file));
 
