@@ -55,10 +55,65 @@ int After(const std::string& name, const std::string& word) {
     return at == std::string::npos ? 0 : std::stoi(name.substr(at + word.size() + 1));
 }
 
+// The names of the scripts that mix ideas or drift: walking with a jump at more
+// rhythms, back and forth with a longer leg one way, and one held input then another.
+std::set<std::string> WiderNames() {
+    std::set<std::string> out;
+    for (const char* way : {"left", "right"}) {
+        for (int every : {10, 16, 20, 40, 90}) out.insert(std::string("jump-walk ") + way + " every " + std::to_string(every));
+        for (int every : {12, 20, 30, 60})
+            out.insert(std::string("jump-walk ") + way + " every " + std::to_string(every) + ", first at once");
+    }
+    for (const auto& [a, b] : {std::pair{"left", "right"}, std::pair{"right", "left"}})
+        for (const auto& [lo, sh] : {std::pair{60, 30}, std::pair{120, 45}, std::pair{200, 90}, std::pair{300, 120}}) {
+            out.insert("back and forth " + std::to_string(lo) + " " + a + ", " + std::to_string(sh) + " " + b);
+            out.insert("back and forth " + std::to_string(sh) + " " + a + ", " + std::to_string(lo) + " " + b);
+        }
+    for (const char* first : {"left", "right", "up+left", "up+right", "down+left", "down+right"})
+        for (int span : {90, 240})
+            for (const char* way : {"left", "right"}) {
+                const std::string head = std::string("hold ") + first + " for " + std::to_string(span) + ", then ";
+                if (std::string(first) != way) out.insert(head + "hold " + way);
+                out.insert(head + "jump-walk " + way + " every 30");
+            }
+    return out;
+}
+
+// What frame t of the script called `name` holds, read from the name alone.
+unsigned Wanted(const std::string& name, int t) {
+    const size_t then = name.find(", then ");
+    if (then != std::string::npos) {
+        const int span = After(name, "for");
+        return t < span ? Wanted(name.substr(0, name.find(" for ")), t) : Wanted(name.substr(then + 7), t - span);
+    }
+    const bool right = name.find("right") < name.find("left");  // the way it goes first
+    const unsigned walk = right ? tr::Right : tr::Left, back = right ? tr::Left : tr::Right;
+    const unsigned jump = right ? tr::JumpRight : tr::JumpLeft;
+    const int every = After(name, "every"), wait = After(name, "after");
+    const bool pressed = every > 0 && t % every < 8;
+    if (name.rfind("jump-walk", 0) == 0) {
+        const bool atOnce = name.find("first at once") != std::string::npos;
+        return walk | ((atOnce || t >= every) && pressed ? jump : 0u);
+    }
+    if (name.rfind("stand and jump", 0) == 0) return pressed ? jump : 0u;
+    if (name.find(" each way") != std::string::npos) {
+        const int span = std::stoi(name.substr(name.find(", ") + 2));
+        return (t / span) % 2 ? back : walk;
+    }
+    if (name.rfind("back and forth ", 0) == 0) {  // "back and forth 120 right, 45 left"
+        const int first = After(name, "forth"), second = std::stoi(name.substr(name.find(", ") + 2));
+        return t % (first + second) < first ? walk : back;
+    }
+    if (name == "stand still") return 0;
+    if (name.rfind("hold up+", 0) == 0) return tr::Up | walk;
+    if (name.rfind("hold down+", 0) == 0) return tr::Down | walk;
+    return t < wait ? 0u : walk | (name.find("+hold") != std::string::npos ? tr::Hold : 0u);
+}
+
 // Each script does what its name says, frame by frame: a jump press is 8 frames
 // of the jump control with a gap before the next, so every press is a new one.
-TEST(CarelessScripts, EachHoldsToItsOneIdeaForEveryFrame) {
-    const std::set<std::string> kNames = {
+TEST(CarelessScripts, EachHoldsToWhatItsNameSaysForEveryFrame) {
+    std::set<std::string> kNames = {
         "hold left", "hold left, after 45", "hold left, after 120",
         "hold left+hold", "hold left+hold, after 45", "hold left+hold, after 120",
         "hold right", "hold right, after 45", "hold right, after 120",
@@ -73,6 +128,7 @@ TEST(CarelessScripts, EachHoldsToItsOneIdeaForEveryFrame) {
         "back and forth right first, 90 each way", "back and forth right first, 240 each way",
         "stand still",
     };
+    kNames.merge(WiderNames());
     constexpr int kFrames = 1000;
     const auto scripts = tr::CarelessScripts(kFrames);
     std::set<std::string> names;
@@ -83,23 +139,12 @@ TEST(CarelessScripts, EachHoldsToItsOneIdeaForEveryFrame) {
         SCOPED_TRACE(s.name);
         const auto frames = PerFrame(s.input);
         ASSERT_EQ(frames.size(), static_cast<size_t>(kFrames));
-        const bool right = s.name.find("right") < s.name.find("left");  // the way it goes first
-        const unsigned walk = right ? tr::Right : tr::Left, back = right ? tr::Left : tr::Right;
-        const unsigned jump = right ? tr::JumpRight : tr::JumpLeft;
-        const int every = After(s.name, "every"), wait = After(s.name, "after");
-        const int span = s.name.find(" each way") == std::string::npos ? 0 : std::stoi(s.name.substr(s.name.find(", ") + 2));
-        // What frame t holds, as the name says.
-        auto want = [&](int t) -> unsigned {
-            const bool pressed = every > 0 && t % every < 8;
-            if (s.name.rfind("jump-walk", 0) == 0) return walk | (t >= every && pressed ? jump : 0u);
-            if (s.name.rfind("stand and jump", 0) == 0) return pressed ? jump : 0u;
-            if (span > 0) return (t / span) % 2 ? back : walk;
-            if (s.name == "stand still") return 0;
-            if (s.name.rfind("hold up+", 0) == 0) return tr::Up | walk;
-            if (s.name.rfind("hold down+", 0) == 0) return tr::Down | walk;
-            return t < wait ? 0u : walk | (s.name.find("+hold") != std::string::npos ? tr::Hold : 0u);
-        };
-        for (int t = 0; t < kFrames; ++t) ASSERT_EQ(frames[static_cast<size_t>(t)], want(t)) << "frame " << t;
+        for (int t = 0; t < kFrames; ++t) ASSERT_EQ(frames[static_cast<size_t>(t)], Wanted(s.name, t)) << "frame " << t;
+    }
+    // Scripts shorter than their first idea are cut, not padded.
+    for (const tr::Script& s : tr::CarelessScripts(50)) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(PerFrame(s.input).size(), 50u);
     }
 }
 

@@ -1,15 +1,18 @@
 // hopvane-trace: plays a pack headless from scripted controls and prints every
 // frame; with --sweep, plays the careless player's scripts on each level and
-// prints which reach the exit within the par (status 1 when any does). Errors go
-// to standard error with exit status 2.
+// prints which reach the exit within the par (status 1 when any does); with
+// --wander, plays seeded random walks on each level and prints how many reach the
+// exit. Errors go to standard error with exit status 2.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "trace/sweep.h"
 #include "trace/trace.h"
+#include "trace/wander.h"
 
 namespace tr = hv::trace;
 
@@ -19,7 +22,8 @@ const char* const kUsage =
     "usage: hopvane-trace --pack FILE [--tree DIR] [--point N | --level N] [--input FILE]\n"
     "                     [--frames N] [--stop-at-exit] [--style 0|1] [--watch X,Y]...\n"
     "                     [--seed N] [--movers] [--draws] [--plain-sweeps]\n"
-    "       hopvane-trace --sweep --pack FILE [--tree DIR] [--level N] [--style 0|1] [--seed N]\n";
+    "       hopvane-trace --sweep --pack FILE [--tree DIR] [--level N] [--style 0|1] [--seed N]\n"
+    "       hopvane-trace --wander --pack FILE [--tree DIR] [--level N] [--walks N] [--seed N]\n";
 
 int Whole(const std::string& flag, const std::string& text) {
     size_t used = 0;
@@ -67,13 +71,30 @@ int SweepLevels(tr::Options o) {
     return caught > 0 ? 1 : 0;
 }
 
+// Every level of the pack, or the one --level names: `walks` walks of `seed` each.
+int WanderLevels(tr::Options o, int walks, uint32_t seed) {
+    tr::Session session(o);
+    const int first = o.level > 0 ? o.level : 1;
+    const int last = o.level > 0 ? o.level : session.Levels();
+    for (int level = first; level <= last; ++level) {
+        o.level = level;
+        const tr::WanderResult r = tr::Wander(session, o, walks, seed);
+        std::printf("%s level %d \"%s\": %d of %d walks reach the exit (seed %u, %d frames from frame %d)\n",
+                    r.pack.c_str(), r.level, r.title.c_str(), r.reached, r.walks, seed, tr::kWanderFrames, r.from);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
         tr::Options o;
         o.tree = HOPVANE_SOURCE_DIR "/build/Hopvane";
-        bool havePack = false, sweep = false, scripted = false;
+        bool havePack = false, sweep = false, wander = false, scripted = false;
+        int walks = 120;
+        std::optional<int> seed;
         for (int i = 1; i < argc; ++i) {
             const std::string a = argv[i];
             auto value = [&]() -> std::string {
@@ -106,7 +127,7 @@ int main(int argc, char** argv) {
                 if (comma == std::string::npos) throw tr::Error("--watch wants X,Y, not \"" + cell + "\"");
                 o.watch.emplace_back(Whole(a, cell.substr(0, comma)), Whole(a, cell.substr(comma + 1)));
             } else if (a == "--seed") {
-                o.seed = Whole(a, value());
+                seed = Whole(a, value());
             } else if (a == "--movers") {
                 o.movers = true;
             } else if (a == "--draws") {
@@ -115,6 +136,11 @@ int main(int argc, char** argv) {
                 o.plainSweeps = true;
             } else if (a == "--sweep") {
                 sweep = true;
+            } else if (a == "--wander") {
+                wander = true;
+            } else if (a == "--walks") {
+                walks = Whole(a, value());
+                if (walks < 1) throw tr::Error("--walks wants a number from 1");
             } else if (a == "--help" || a == "-h") {
                 std::fputs(kUsage, stdout);
                 return 0;
@@ -125,6 +151,12 @@ int main(int argc, char** argv) {
         if (!havePack) throw tr::Error("--pack FILE is needed");
         if (sweep && (scripted || o.frames || o.stopAtExit || o.point != 1))
             throw tr::Error("--sweep plays its own scripts: no --input, --frames, --stop-at-exit or --point");
+        if (sweep && wander) throw tr::Error("--sweep and --wander are two different plays: choose one");
+        if (wander && (scripted || o.frames || o.stopAtExit || o.point != 1))
+            throw tr::Error("--wander plays its own walks: no --input, --frames, --stop-at-exit or --point");
+        // With --wander the seed is the walks'; otherwise the game's.
+        if (wander) return WanderLevels(o, walks, static_cast<uint32_t>(seed.value_or(1)));
+        o.seed = seed;
         if (sweep) return SweepLevels(o);
         const tr::Result r = tr::Run(o);
         const std::string text = tr::Format(r, o);

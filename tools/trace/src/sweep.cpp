@@ -81,6 +81,65 @@ std::vector<Script> CarelessScripts(int frames) {
         }
     // Doing nothing at all: a level whose floor carries the player home.
     out.push_back({"stand still", {{frames, 0}}});
+
+    // Walking with a jump at more rhythms, and with the first jump at once.
+    for (const Way& w : ways) {
+        for (int every : {10, 16, 20, 40, 90}) {
+            Script s;
+            s.name = std::string("jump-walk ") + w.name + " every " + std::to_string(every);
+            s.input.push_back({std::min(every, frames), w.walk});
+            Repeat(s.input, frames - every, every, kPressFrames, w.walk | w.jump, w.walk);
+            out.push_back(s);
+        }
+        for (int every : {12, 20, 30, 60}) {
+            Script s;
+            s.name = std::string("jump-walk ") + w.name + " every " + std::to_string(every) + ", first at once";
+            Repeat(s.input, frames, every, kPressFrames, w.walk | w.jump, w.walk);
+            out.push_back(s);
+        }
+    }
+    // Back and forth with a longer leg one way, so the player drifts that way;
+    // starting with the long leg and with the short one.
+    const int legs[][2] = {{60, 30}, {120, 45}, {200, 90}, {300, 120}};
+    for (int drift = 0; drift < 2; ++drift)
+        for (const auto& leg : legs)
+            for (bool longFirst : {true, false}) {
+                const Way& a = ways[longFirst ? drift : 1 - drift];
+                const Way& b = ways[longFirst ? 1 - drift : drift];
+                const int first = leg[longFirst ? 0 : 1], second = leg[longFirst ? 1 : 0];
+                Script s;
+                s.name = "back and forth " + std::to_string(first) + " " + a.name + ", " + std::to_string(second) +
+                         " " + b.name;
+                Repeat(s.input, frames, first + second, first, a.walk, b.walk);
+                out.push_back(s);
+            }
+    // Two ideas in a row: one held input for a while, then another held input or
+    // a walk with a jump every 30 frames to the end.
+    struct Held {
+        std::string name;
+        unsigned controls;
+    };
+    const Held firsts[] = {{"left", Left},       {"right", Right},      {"up+left", Up | Left},
+                           {"up+right", Up | Right}, {"down+left", Down | Left}, {"down+right", Down | Right}};
+    for (const Held& f : firsts)
+        for (int span : {90, 240})
+            for (const Way& w : ways)
+                for (bool jumping : {false, true}) {
+                    if (!jumping && f.controls == w.walk) continue;  // the same idea twice
+                    Script s;
+                    s.name = "hold " + f.name + " for " + std::to_string(span) + ", then " +
+                             (jumping ? std::string("jump-walk ") + w.name + " every 30" : "hold " + std::string(w.name));
+                    const int first = std::min(span, frames);
+                    s.input.push_back({first, f.controls});
+                    if (!jumping) {
+                        if (frames > first) s.input.push_back({frames - first, w.walk});
+                    } else {
+                        const int every = 30, rest = frames - first;
+                        if (rest > 0) s.input.push_back({std::min(every, rest), w.walk});
+                        Repeat(s.input, rest - every, every, kPressFrames, w.walk | w.jump, w.walk);
+                    }
+                    out.push_back(s);
+                }
     return out;
 }
 
@@ -96,18 +155,23 @@ std::string Describe(const SweepResult& result, const SweepRun& run) {
     return run.script + " has not reached the exit when the par runs out" + trace;
 }
 
-SweepResult Sweep(Session& session, const Options& options) {
-    SweepResult result;
-    // The level drops in the same way whatever the controls: find the frame in
-    // which the player can first act, and start every script there.
+Result Landing(Session& session, const Options& options) {
+    // The level drops in the same way whatever the controls.
     Options probe = options;
     probe.input.clear();
     probe.stopAtExit = false;
     probe.frames = kLandingFrames;
     probe.until = [](const Frame& f) { return f.allLanded != 0; };
-    const Result landing = session.Play(probe);
+    Result landing = session.Play(probe);
     if (landing.frames.empty() || !landing.frames.back().allLanded)
         throw Error("level " + std::to_string(landing.level) + " never lands");
+    return landing;
+}
+
+SweepResult Sweep(Session& session, const Options& options) {
+    SweepResult result;
+    // Every script starts in the frame in which the player can first act.
+    const Result landing = Landing(session, options);
     result.pack = landing.pack;
     result.level = landing.level;
     result.title = landing.title;

@@ -51,6 +51,11 @@ struct SweepResult {
 // par 900 (trace frame 530)"; frames of the par clock, the trace's in brackets.
 std::string Describe(const SweepResult& result, const SweepRun& run);
 
+// The play of the level `options` start at, with no controls, up to the first
+// frame in which the player can act (its last frame). Throws Error for a level
+// that never lands.
+Result Landing(Session& session, const Options& options);
+
 // Plays every script on the level `options` start at, in the session (whose tree
 // and pack `options` name). Each run stops at the exit, at the first life lost
 // (the level starts again, and the script's idea no longer lines up with it) or

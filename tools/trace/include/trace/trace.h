@@ -57,6 +57,7 @@ enum Control : unsigned {
 struct InputRun {
     int count = 0;
     unsigned controls = 0;
+    bool operator==(const InputRun&) const = default;
 };
 
 // Bad options or input: a missing pack or tree, an unreadable input, a bad input
