@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -109,6 +110,7 @@ bool DecodeWav(const std::vector<uint8_t>& file, SoundData& out) {
 
     const size_t frameBytes = size_t(channels) * (bits / 8);
     const size_t frames = dataSize / frameBytes;
+    if (frames * channels > size_t(kMaxSoundSamples)) return false;
     out.channels = channels;
     out.rate = int(rate);
     out.frames = int64_t(frames);
@@ -191,6 +193,10 @@ struct OggStream {
             }
             const size_t samples = size_t(n) / 2 - size_t(n) / 2 % size_t(channels);
             const size_t old = window.size();
+            if (old + samples > size_t(kMaxSoundSamples)) {  // a stream far longer than it said it was
+                ended = fault = true;
+                return false;
+            }
             window.resize(old + samples);
             std::memcpy(window.data() + old, buf, samples * 2);
             count += int64_t(samples) / channels;
@@ -245,6 +251,7 @@ bool DecodeOgg(std::vector<uint8_t> bytes, SoundData& out) {
     out.channels = st.channels = info->channels;
     out.rate = int(info->rate);
     const ogg_int64_t total = ov_pcm_total(&st.vf, -1);
+    if (total > kMaxSoundFrames) return false;
     if (total <= kStreamFrames) {
         // The whole length up front: growing by doubling held up to three times
         // the sound at its peak. The length comes from the file, so it is trusted
@@ -270,13 +277,26 @@ bool DecodeOgg(std::vector<uint8_t> bytes, SoundData& out) {
     return true;
 }
 
+// Reads no more than kMaxSoundFileBytes: a larger file (or one that grows as it is
+// read) is refused, with no more than that held.
 bool ReadWhole(const std::string& path, std::vector<uint8_t>& out) {
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > uintmax_t(kMaxSoundFileBytes)) {
+        std::fclose(f);
+        return false;
+    }
+    if (!ec) out.reserve(size_t(size));
     uint8_t buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    const bool ok = !std::ferror(f);
+    bool ok = true;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        ok = out.size() + n <= size_t(kMaxSoundFileBytes);
+        if (ok) out.insert(out.end(), buf, buf + n);
+    }
+    ok = ok && !std::ferror(f);
     std::fclose(f);
     return ok;
 }

@@ -83,6 +83,11 @@ std::unique_ptr<ImageData> NewImage(int w, int h, int frames, int flags, bool cl
     return img;
 }
 
+bool PictureSizeFits(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
 struct Picture {
     int width = 0, height = 0;
     bool hasAlpha = false;
@@ -115,11 +120,18 @@ bool ReadPng(const std::string& path, Picture& pic) {
     }
     png_init_io(png, f);
     png_set_sig_bytes(png, 8);
+    // The header is checked before anything is sized from it: a few hundred bytes
+    // can claim gigabytes of pixels. Texts, profiles and the like are skipped
+    // unread, so no chunk's claim sizes anything either.
+    png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+    static const png_byte kUnused[] = {'i', 'C', 'C', 'P', '\0', 'i', 'T', 'X', 't', '\0', 's', 'P', 'L', 'T', '\0',
+                                       't', 'E', 'X', 't', '\0', 'z', 'T', 'X', 't', '\0', 'e', 'X', 'I', 'f', '\0'};
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kUnused, static_cast<int>(sizeof kUnused / 5));
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
     bool trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
-    if (w == 0 || h == 0 || w > 32768 || h > 32768) png_error(png, "size");
+    if (!PictureSizeFits(w, h)) png_error(png, "size");
     pic.hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0 || trns;
     if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
     if (colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8) png_set_expand_gray_1_2_4_to_8(png);

@@ -2,12 +2,14 @@
 // into a glyph sheet, an ordinary image, so fonts survive a display reopen.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "internal.h"
 #include "platform/graphics.h"
@@ -72,6 +74,9 @@ struct Bitmap {
 std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
     FT_Library lib = Library();
     if (!lib || size <= 0 || size > 1000) return nullptr;
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    if (ec || bytes > uintmax_t(kMaxFontFileBytes)) return nullptr;
     FT_Face face = nullptr;
     if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) return nullptr;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0) {
@@ -83,6 +88,10 @@ std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
     int ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     font->lineHeight = static_cast<int>((face->size->metrics.height + 32) >> 6);
 
+    // A glyph reaching further than a few ems is left out before it is drawn: its
+    // outline comes from the file, and would size its bitmap and the sheet. The
+    // bound also keeps every glyph narrower than the sheet.
+    const int maxGlyphSpan = 4 * size + 16;
     Bitmap bitmaps[256];
     for (int c = 32; c < 256; ++c) {
         // Bytes are Latin-1, which are the first 256 Unicode code points.
@@ -92,7 +101,13 @@ std::unique_ptr<Font> Rasterise(const std::string& path, int size, int style) {
         FT_GlyphSlot slot = face->glyph;
         if (style & BOLDFONT) FT_GlyphSlot_Embolden(slot);
         if (style & ITALICFONT) FT_GlyphSlot_Oblique(slot);
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            FT_BBox box;
+            FT_Outline_Get_CBox(&slot->outline, &box);
+            if ((box.xMax - box.xMin) / 64 > maxGlyphSpan || (box.yMax - box.yMin) / 64 > maxGlyphSpan) continue;
+        }
         if (FT_Render_Glyph(slot, smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) continue;
+        if (slot->bitmap.width > unsigned(maxGlyphSpan) + 2 || slot->bitmap.rows > unsigned(maxGlyphSpan) + 2) continue;
         Glyph& g = font->glyphs[c];
         g.has = true;
         g.advance = static_cast<int>((slot->advance.x + 32) >> 6);

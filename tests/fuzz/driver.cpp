@@ -2,7 +2,11 @@
 // simple mutations of them (byte changes, cuts, splices) in a fixed order until the
 // time is up, so every build exercises the targets on inputs near the valid ones.
 //   fuzz_<name> [--seconds N] <seed folder or file>...
-// The input being run is kept in fuzz_<name>.last beside the program.
+// The input being run is kept in fuzz_<name>.last beside the program. As with
+// libFuzzer, an input that takes the process past 2 GB of resident memory stops
+// the run: no reader may size that much from what a small file claims.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -26,12 +30,19 @@ Bytes ReadAll(const std::filesystem::path& p) {
 }
 
 std::string lastPath;
+constexpr long kRssLimitKb = 2048L * 1024;  // libFuzzer's default -rss_limit_mb
 
 // The input goes to a file first, so the one a crash stopped at can be run again.
 void Run(const Bytes& b) {
     std::ofstream(lastPath, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
     LLVMFuzzerTestOneInput(b.data(), b.size());
+    rusage use{};
+    if (getrusage(RUSAGE_SELF, &use) == 0 && use.ru_maxrss > kRssLimitKb) {
+        std::fprintf(stderr, "peak resident memory %ld MB, past the limit; the input is in %s\n",
+                     use.ru_maxrss / 1024, lastPath.c_str());
+        std::exit(1);
+    }
 }
 
 Bytes Mutate(const std::vector<Bytes>& seeds, std::mt19937& rng) {

@@ -3,6 +3,7 @@
 #include "framework/log.h"
 #include "game_fixture.h"
 #include "music/music.h"
+#include "test_support.h"
 
 namespace {
 
@@ -84,8 +85,9 @@ TEST_F(Assets, LoadGameRunsTheSpeedTestLoadsTheSheetsAndBuildsTheTileTable) {
     EXPECT_NE(QVZM_inst[1], 0);
 }
 
-// Each of the game's pictures that is missing or cannot be read is named in the
-// log, once; those that load are not. Play goes on without them.
+// Each of the game's pictures that is missing, cannot be read or claims more
+// pixels than the game takes is named in the log, once; those that load are not.
+// Play goes on without them.
 TEST_F(Assets, EachPictureThatCannotBeLoadedIsNamedInTheLog) {
     std::filesystem::create_directories(tree.Path("Files/117"));
     struct Picture { const char* name; int w, h; };
@@ -97,10 +99,13 @@ TEST_F(Assets, EachPictureThatCannotBeLoadedIsNamedInTheLog) {
         {"fluff3.png", 64, 64},     {"fluff4.png", 64, 64},     {"starburst.png", 64, 64},
         {"white.png", 16, 16},      {"button.png", 128, 32},    {"recteranges.png", 640, 256},
         {"arc.png", 512, 256},      {"logo.png", 64, 64},       {"bigerange.png", 64, 64},
-        {"star.png", 32, 32},
     };
     for (const Picture& p : pictures) Png(p.name, p.w, p.h);
     tree.Write("Files/117/flame.png", "\x89PNG but no more");  // sprites.png is missing
+    // 206 bytes claiming 32768 x 32768 pixels (4 GB).
+    const std::string huge = testing_support::FileBytes(HOPVANE_SOURCE_DIR "/tests/fuzz/seeds/png/huge-32768.png");
+    ASSERT_FALSE(huge.empty());
+    tree.Write("Files/117/star.png", huge);
     OpenLog();
     LoadGame();
     CloseLog();
@@ -109,9 +114,11 @@ TEST_F(Assets, EachPictureThatCannotBeLoadedIsNamedInTheLog) {
     for (std::string line; std::getline(log, line);)
         if (line.rfind("\tCould Not Load : ", 0) == 0 && line.find("/music/") == std::string::npos) named.push_back(line);
     EXPECT_EQ(named, (std::vector<std::string>{"\tCould Not Load : Files/117/sprites.png\r",
-                                               "\tCould Not Load : Files/117/flame.png\r"}));
+                                               "\tCould Not Load : Files/117/flame.png\r",
+                                               "\tCould Not Load : Files/117/star.png\r"}));
     EXPECT_EQ(sprites, 0);
     EXPECT_EQ(flame, 0);
+    EXPECT_EQ(astar, 0);
     EXPECT_NE(arc, 0);
 }
 

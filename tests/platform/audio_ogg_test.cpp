@@ -277,4 +277,50 @@ TEST_F(AudioOgg, StreamedSoundFollowsTheClock) {
     }
 }
 
+// The stream with every page after the first that holds audio claiming `extra`
+// frames more than it holds: the length the reader finds grows by that much,
+// while what decodes stays the same.
+std::string ClaimingMore(const std::string& stream, int64_t extra) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buf = ogg_sync_buffer(&sync, long(stream.size()));
+    std::memcpy(buf, stream.data(), stream.size());
+    ogg_sync_wrote(&sync, long(stream.size()));
+    std::string out;
+    bool firstAudio = true;
+    ogg_page page;
+    while (ogg_sync_pageout(&sync, &page) == 1) {
+        const int64_t granule = ogg_page_granulepos(&page);
+        if (granule > 0 && !firstAudio) {
+            for (int i = 0; i < 8; ++i) page.header[6 + i] = static_cast<unsigned char>(uint64_t(granule + extra) >> (8 * i));
+            ogg_page_checksum_set(&page);
+        }
+        if (granule > 0) firstAudio = false;
+        out.append(reinterpret_cast<const char*>(page.header), size_t(page.header_len));
+        out.append(reinterpret_cast<const char*>(page.body), size_t(page.body_len));
+    }
+    ogg_sync_clear(&sync);
+    return out;
+}
+
+// A stream claiming to be longer than any sound the game plays is refused; one
+// claiming a little more than it holds still loads, with the length it claims.
+TEST_F(AudioOgg, StreamClaimingAHugeLengthIsRefused) {
+    const int n = 20 * 8000;
+    const std::string ogg = EncodeOgg(1, 8000, n, [](int i, int) { return 0.3 * std::sin(i * 0.01); });
+    ASSERT_FALSE(ogg.empty());
+    tree.Write("near.ogg", ClaimingMore(ogg, 100000));
+    const int near = pf::LoadSound(tree.Path("near.ogg"));
+    ASSERT_NE(near, 0) << "a claim within the limit is taken";
+    EXPECT_EQ(pf::SoundLength(near), n + 100000) << "the encoder's stream has more than one page of audio";
+    const struct {
+        const char* what;
+        int64_t extra;
+    } cases[] = {{"one frame past the longest", pf::kMaxSoundFrames + 1 - n}, {"2^62 frames", int64_t(1) << 62}};
+    for (const auto& c : cases) {
+        tree.Write("huge.ogg", ClaimingMore(ogg, c.extra));
+        EXPECT_EQ(pf::LoadSound(tree.Path("huge.ogg")), 0) << c.what;
+    }
+}
+
 }  // namespace

@@ -8,6 +8,16 @@ namespace pf {
 
 enum SoundFlags : int { SOUND_LOOP = 1, SOUND_HARDWARE = 2 };
 
+// A sound whose file or header claims more than this is refused, as a file that
+// cannot be loaded, before anything is sized from it: a file over kMaxSoundFileBytes,
+// a sound decoded whole (WAV, or Ogg of up to 65536 frames) over kMaxSoundSamples
+// 16-bit samples (64 MB; 6 minutes of stereo at 44100 Hz), an Ogg stream longer
+// than kMaxSoundFrames (an hour and a half at 48000 Hz). The game's own sounds are
+// under 1 MB and 80 s.
+constexpr int64_t kMaxSoundFileBytes = int64_t(64) << 20;
+constexpr int64_t kMaxSoundSamples = int64_t(32) << 20;
+constexpr int64_t kMaxSoundFrames = int64_t(256) << 20;
+
 // WAV (8/16-bit PCM, mono/stereo) or Ogg Vorbis. A failed load gives 0.
 int LoadSound(const std::string& path, int flags = 0);
 void FreeSound(int sound);

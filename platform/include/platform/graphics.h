@@ -51,6 +51,13 @@ void AutoMidHandle(bool on);
 bool AutoMidHandleOn();
 void SetMaskColor(int r, int g, int b);
 
+// Pictures read from a file are refused, as files that cannot be loaded, before
+// any pixel is held when their header claims more than this: a side longer than
+// kMaxPictureSide or more than kMaxPicturePixels in all (64 MB of pixels). The
+// game's own pictures are at most 1024 x 1024.
+constexpr int kMaxPictureSide = 8192;
+constexpr int64_t kMaxPicturePixels = int64_t(4096) * 4096;
+
 int LoadImage(const std::string& path, int flags = FILTEREDIMAGE | MASKEDIMAGE);
 // Cuts the picture into cells of w by h, row by row, starting at firstCell.
 int LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
@@ -118,6 +125,9 @@ bool ImagesCollide(int image1, float x1, float y1, int frame1, int image2, float
 
 // Text -----------------------------------------------------------------------
 enum FontStyle : int { BOLDFONT = 1, ITALICFONT = 2, SMOOTHFONT = 4 };
+// A font file larger than this is refused before it is opened (the game's faces
+// are under 1 MB, the largest faces Debian ships about 20 MB).
+constexpr int64_t kMaxFontFileBytes = int64_t(64) << 20;
 int LoadImageFont(const std::string& path, int size, int style = SMOOTHFONT);
 void FreeImageFont(int font);
 // 0 (or a handle that holds no font) selects the built-in default font.
