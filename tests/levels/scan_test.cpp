@@ -110,6 +110,13 @@ TEST_F(Scan, TableOfPackFiles) {
         {"empty file", "", "", 0, 0, {}},
         {"DataCMP as the last line", Crlf({"[Level]", "[DataCMP]"}), "", 1, 1, {1}},
         {"a zero byte ends a line", std::string("Name = Zero\0tail\r\n[Level]\r\n", 26), "Zero", 1, 0, {}},
+        {"empty value", Crlf({"Name =", "[Level]"}), "", 1, 0, {}},
+        {"a value that reads as a header stays a value", Crlf({"Name = [Level]", "[Level]"}), "[Level]", 1, 0, {}},
+        {"name longer than a read block, its CR LF split between blocks",
+         "Name = " + std::string(65536 - 8, 'n') + "\r\n[Level]\r\n[DataCMP]\r\nA0A|A0A|A2\r\n",
+         std::string(65536 - 8, 'n'), 1, 1, {1}},
+        {"megabyte name, no final line end", "Name = " + std::string(size_t{1} << 20, 'm'),
+         std::string(size_t{1} << 20, 'm'), 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
