@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,10 +71,22 @@ tr::Options StartUpOptions(const std::string& packText) {
     return o;
 }
 
-double Seconds(const tr::Options& o) {
+struct Took {
+    double wall = 0, cpu = 0;  // seconds
+};
+
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void Time(const tr::Options& o, Took& took) {
     const auto t0 = std::chrono::steady_clock::now();
+    const double c0 = CpuNow();
     tr::Run(o);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    took.cpu += CpuNow() - c0;
+    took.wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 bool HaveTree(benchmark::State& state) {
@@ -83,23 +96,27 @@ bool HaveTree(benchmark::State& state) {
 }
 
 // Both start-ups in turn, so that the machine's load falls on both alike;
-// ratio is the big pack's start-up over the small one's (goal: at most 1.5).
+// ratio is the big pack's start-up over the small one's (goal: at most 1.5), in
+// real time and, steadier on a busy machine, in processor time.
 void BM_StartUpBigPackSideBySide(benchmark::State& state) {
     if (!HaveTree(state)) return;
     const tr::Options small = StartUpOptions(tr::PackText(Room()));
     const tr::Options big = StartUpOptions(BigPackText());
-    double smallTook = 0, bigTook = 0;
+    Took smallTook, bigTook;
     for (auto _ : state) {
-        smallTook += Seconds(small);
-        bigTook += Seconds(big);
+        Time(small, smallTook);
+        Time(big, bigTook);
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["small_ms"] = smallTook * 1000 / runs;
-    state.counters["big_ms"] = bigTook * 1000 / runs;
-    state.counters["ratio"] = bigTook / smallTook;
+    state.counters["small_ms"] = smallTook.wall * 1000 / runs;
+    state.counters["big_ms"] = bigTook.wall * 1000 / runs;
+    state.counters["ratio"] = bigTook.wall / smallTook.wall;
+    state.counters["small_cpu_ms"] = smallTook.cpu * 1000 / runs;
+    state.counters["big_cpu_ms"] = bigTook.cpu * 1000 / runs;
+    state.counters["cpu_ratio"] = bigTook.cpu / smallTook.cpu;
     state.counters["pack_MB"] = static_cast<double>(big.packText.size()) / 1e6;
 }
-BENCHMARK(BM_StartUpBigPackSideBySide)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_StartUpBigPackSideBySide)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 }  // namespace
 

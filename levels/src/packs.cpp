@@ -63,6 +63,47 @@ int32_t DataLineTerm(std::string_view line) {
 
 void Add(int32_t& sum, int32_t term) { sum = Wrap(static_cast<int64_t>(sum) + term); }
 
+// Buffers of the long texts of records that a rescan drops and nothing else
+// holds. The rescan writes its long texts into them: fresh memory costs a page
+// fault per page, and a pack of megabyte texts is scanned twice at start-up. A
+// buffer goes only to a text of at least half its size.
+class TextPool {
+public:
+    void Keep(ck& p) {
+        for (std::string* s : {&p.Name, &p.Author, &p.Desc}) Keep(*s);
+        for (std::string& s : p.Sub) Keep(s);
+        for (int k = 0; k < LevelTableSize; ++k)
+            for (std::string* s : {&p.LevName[k], &p.LevDesc[k], &p.LevAuthor[k]}) Keep(*s);
+    }
+    void Set(std::string& to, std::string_view value) {
+        if (value.size() >= kLong) {
+            size_t best = spare_.size();
+            for (size_t i = 0; i < spare_.size(); ++i)
+                if (spare_[i].capacity() >= value.size() && spare_[i].capacity() / 2 <= value.size() &&
+                    (best == spare_.size() || spare_[i].capacity() < spare_[best].capacity()))
+                    best = i;
+            if (best < spare_.size()) {
+                to = std::move(spare_[best]);
+                spare_[best] = std::move(spare_.back());
+                spare_.pop_back();
+                to.assign(value.data(), value.size());
+                return;
+            }
+        }
+        to = value;
+    }
+    void Clear() { spare_.clear(); }
+
+private:
+    static constexpr size_t kLong = size_t{1} << 16;
+    void Keep(std::string& s) {
+        if (s.capacity() >= kLong) spare_.push_back(std::move(s));
+    }
+    std::vector<std::string> spare_;
+};
+
+TextPool pool;
+
 // Reads one pack file into a new record, a line at a time as the file is read;
 // checksum walk included. Only the texts the record keeps are copied.
 class PackScan {
@@ -82,10 +123,10 @@ public:
         if (k_ == 0) {
             const lv::KeyValue kv = lv::SplitKey(line);
             const int sub = SubKey(kv.key);
-            if (kv.Is("NAME")) p_->Name = kv.value;
-            else if (kv.Is("DESCRIPTION")) p_->Desc = kv.value;
-            else if (kv.Is("AUTHOR")) p_->Author = kv.value;
-            else if (sub >= 0) p_->Sub[sub] = kv.value;
+            if (kv.Is("NAME")) pool.Set(p_->Name, kv.value);
+            else if (kv.Is("DESCRIPTION")) pool.Set(p_->Desc, kv.value);
+            else if (kv.Is("AUTHOR")) pool.Set(p_->Author, kv.value);
+            else if (sub >= 0) pool.Set(p_->Sub[sub], kv.value);
             else if (kv.Is("DIFFICULTY")) p_->Hard = lv::ToInt(kv.value);
         }
         if (lv::IsMidpoint(line)) {
@@ -116,9 +157,9 @@ private:
     void LevelKey(const std::string& line) {
         if (k_ <= 0 || k_ > LevelTableMax) return;
         const lv::KeyValue kv = lv::SplitKey(line);
-        if (kv.Is("NAME")) p_->LevName[k_] = kv.value;
-        else if (kv.Is("DESCRIPTION")) p_->LevDesc[k_] = kv.value;
-        else if (kv.Is("AUTHOR")) p_->LevAuthor[k_] = kv.value;
+        if (kv.Is("NAME")) pool.Set(p_->LevName[k_], kv.value);
+        else if (kv.Is("DESCRIPTION")) pool.Set(p_->LevDesc[k_], kv.value);
+        else if (kv.Is("AUTHOR")) pool.Set(p_->LevAuthor[k_], kv.value);
         else if (kv.Is("DIFFICULTY")) p_->LevHard[k_] = lv::ToInt(kv.value);
         else if (kv.Is("TIMER")) p_->LevClock[k_] = lv::ToInt(kv.value);
         else if (kv.Is("ZOOM")) p_->LevZoom[k_] = lv::ToInt(kv.value);
@@ -301,13 +342,19 @@ int32_t PackChecksum(const std::string& path) {
 
 int GetLevs() {
     TotLevs = 0;
+    std::vector<std::shared_ptr<ck>> dropped;
+    for (const auto& p : packs) dropped.push_back(p);
     packs.Clear();
+    for (auto& p : dropped)
+        if (p.use_count() == 1) pool.Keep(*p);
+    dropped.clear();
     const std::string folder = Paths.levels;
     if (pf::FileType(folder) != pf::FILETYPE_DIR) pf::CreateDir(folder, true);
     // A folder that cannot be listed must not pass for an empty one: that would
     // drop every index record and every high score.
     if (pf::FileType(folder) != pf::FILETYPE_DIR || !FolderReadable(folder)) {
         pf::Trace("Levels folder cannot be listed : " + folder);
+        pool.Clear();
         playlevel.reset();
         return 0;
     }
@@ -326,6 +373,7 @@ int GetLevs() {
     Merge(list);
     std::stable_sort(list.begin(), list.end(),
                      [](const std::shared_ptr<ck>& a, const std::shared_ptr<ck>& b) { return a->Compare(b.get()) < 0; });
+    pool.Clear();
     for (auto& p : list) packs.AddLast(p);
     if (!WriteIndex()) pf::Trace("Could not write " + std::string(kIndexName));
     // Progress raised later must reach the record that the index is written from.
