@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lvtext.h"
+#include "platform/files.h"
 
 namespace hv::lv {
 
@@ -14,6 +15,37 @@ int64_t FindLevel(const std::vector<std::string>& lines, int position) {
         if (IsLevelHeader(lines[i]) && ++count == position) return i + 1 < n ? i + 1 : -1;
     }
     return -1;
+}
+
+bool ReadLevelLines(const std::string& path, int position, std::vector<std::string>& lines) {
+    lines.clear();
+    enum class Part { Before, Keys, Packed, Rows } part = Part::Before;
+    int count = 0;
+    // Lines before the level are looked at in the reader's buffer, never kept.
+    return pf::ForEachLine(path, [&](std::string& line) {
+        switch (part) {
+            case Part::Before:
+                if (IsLevelHeader(line) && ++count == position) {
+                    lines.push_back(line);
+                    part = Part::Keys;
+                }
+                return true;
+            case Part::Keys:
+                lines.push_back(line);
+                if (IsPackedMarker(line)) part = Part::Packed;
+                else if (IsDataMarker(line)) part = Part::Rows;
+                return true;
+            case Part::Packed:
+                lines.push_back(line);
+                return false;
+            case Part::Rows: {
+                lines.push_back(line);
+                const std::string_view text = TrimView(line);
+                return !text.empty() && !IsLevelHeader(text);
+            }
+        }
+        return false;
+    });
 }
 
 DataForm ReadKeys(const std::vector<std::string>& lines, int64_t& at,
@@ -30,10 +62,10 @@ DataForm ReadKeys(const std::vector<std::string>& lines, int64_t& at,
 }
 
 void ReadPlainRows(const std::vector<std::string>& lines, int64_t at,
-                   const std::function<void(int row, const std::string& text)>& onRow) {
+                   const std::function<void(int row, std::string_view text)>& onRow) {
     int row = 0;
     for (int64_t n = static_cast<int64_t>(lines.size()); at < n; ++at) {
-        const std::string text = Trim(lines[at]);
+        const std::string_view text = TrimView(lines[at]);
         if (text.empty() || IsLevelHeader(text)) return;
         onRow(row++, text);
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hv::lv {
@@ -16,6 +17,14 @@ constexpr int LastCell = 250;
 // file's last line).
 int64_t FindLevel(const std::vector<std::string>& lines, int position);
 
+// The lines that the level at `position` is read from, as the file is read: its
+// header, the lines after it up to a data marker, and the data (the packed line,
+// or plain rows with the line that ends them); from the header to the end of the
+// file when no marker follows. FindLevel(lines, 1) then finds what FindLevel of
+// all the file's lines finds at `position`. None when position is below 1 or the
+// file has fewer headers. False when the file cannot be opened.
+bool ReadLevelLines(const std::string& path, int position, std::vector<std::string>& lines);
+
 enum class DataForm { None, Plain, Packed };
 // Hands every line from `at` to `onKey` until a data marker; `at` ends on the
 // line after the marker. None when the file ends first or with the marker.
@@ -25,7 +34,7 @@ DataForm ReadKeys(const std::vector<std::string>& lines, int64_t& at,
 // Plain rows from `at`: each trimmed row until a blank line, a level header or
 // the end of the file. onRow gets the row index from 0 and the trimmed row.
 void ReadPlainRows(const std::vector<std::string>& lines, int64_t at,
-                   const std::function<void(int row, const std::string& text)>& onRow);
+                   const std::function<void(int row, std::string_view text)>& onRow);
 
 // The packed line unpacked as it streams: the stored largest row and column
 // index (each -1 when negative, which reads as an empty level), and every cell

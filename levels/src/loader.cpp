@@ -84,14 +84,13 @@ void PlaceFileCell(int c, int r, char ch, bool plainRows) {
 }
 
 void ReadPlayKey(const std::string& line) {
-    const std::string key = lv::KeyOf(line);
-    const std::string value = lv::ValueOf(line);
-    if (key == "NAME") LevelName = value;
-    else if (key == "DESCRIPTION") LevelDesc = value;
-    else if (key == "AUTHOR") LevelAuthor = value;
-    else if (key == "ZOOM") LevelZoom = lv::ToInt(value);
-    else if (key == "TIMER") LevelClock = ClampTimer(lv::ToInt(value));
-    else if (key == "DIFFICULTY") LevelHard = lv::ToInt(value);
+    const lv::KeyValue kv = lv::SplitKey(line);
+    if (kv.Is("NAME")) LevelName = kv.value;
+    else if (kv.Is("DESCRIPTION")) LevelDesc = kv.value;
+    else if (kv.Is("AUTHOR")) LevelAuthor = kv.value;
+    else if (kv.Is("ZOOM")) LevelZoom = lv::ToInt(kv.value);
+    else if (kv.Is("TIMER")) LevelClock = ClampTimer(lv::ToInt(kv.value));
+    else if (kv.Is("DIFFICULTY")) LevelHard = lv::ToInt(kv.value);
 }
 
 // The level position of playable level `level` of playlevel, 0 when there is none.
@@ -108,15 +107,15 @@ int ReadPlayLevel(const std::string& file, int position) {
     const std::string name = lv::ResolvePack(file);
     if (name.empty()) return -1;
     std::vector<std::string> lines;
-    if (!lv::ReadLines(Paths.levels + name, lines)) return -1;
-    int64_t at = lv::FindLevel(lines, position);
+    if (!lv::ReadLevelLines(Paths.levels + name, position, lines)) return -1;
+    int64_t at = lv::FindLevel(lines, 1);
     if (at < 0) return -1;
     const lv::DataForm form = lv::ReadKeys(lines, at, ReadPlayKey);
     if (form == lv::DataForm::None) return -1;
     int w = 0, h = 0;
     if (form == lv::DataForm::Plain) {
         pf::Trace("Loading Level Data");
-        lv::ReadPlainRows(lines, at, [&](int row, const std::string& text) {
+        lv::ReadPlainRows(lines, at, [&](int row, std::string_view text) {
             w = std::max<int>(w, static_cast<int>(std::min<size_t>(text.size(), 1u << 20)));
             h = row + 1;
             const int cols = static_cast<int>(std::min<size_t>(text.size(), lv::LastCell + 1));
@@ -254,7 +253,7 @@ bool ReadEditorCells(const std::vector<std::string>& lines, int64_t at, lv::Data
     };
     width = height = 0;
     if (form == lv::DataForm::Plain) {
-        lv::ReadPlainRows(lines, at, [&](int row, const std::string& text) {
+        lv::ReadPlainRows(lines, at, [&](int row, std::string_view text) {
             width = std::max<int>(width, static_cast<int>(std::min<size_t>(text.size(), 1u << 20)));
             height = row + 1;
             const int cols = static_cast<int>(std::min<size_t>(text.size(), lv::LastCell + 1));
@@ -282,23 +281,19 @@ int GetLevel(const std::string& file, int position) {
     int result = -1;
     const std::string name = lv::ResolvePack(file);
     std::vector<std::string> lines;
-    if (!name.empty() && position >= 1 && lv::ReadLines(Paths.levels + name, lines)) {
-        int64_t at = lv::FindLevel(lines, position);
+    if (!name.empty() && position >= 1 && lv::ReadLevelLines(Paths.levels + name, position, lines)) {
+        int64_t at = lv::FindLevel(lines, 1);
         if (at >= 0) {
             const lv::DataForm form = lv::ReadKeys(lines, at, [](const std::string& line) {
-                const std::string key = lv::KeyOf(line);
-                const std::string value = lv::ValueOf(line);
-                if (key == "NAME") LevelEdName = value;
-                else if (key == "DESCRIPTION") LevelEdDesc = value;
-                else if (key == "AUTHOR") LevelEdAuthor = value;
-                else if (key == "ZOOM") LevelEdZoom = lv::ToInt(value);
-                else if (key == "TIMER") LevelEdClock = ClampTimer(lv::ToInt(value));
-                else if (key == "DIFFICULTY") LevelEdHard = lv::ToInt(value);
+                const lv::KeyValue kv = lv::SplitKey(line);
+                if (kv.Is("NAME")) LevelEdName = kv.value;
+                else if (kv.Is("DESCRIPTION")) LevelEdDesc = kv.value;
+                else if (kv.Is("AUTHOR")) LevelEdAuthor = kv.value;
+                else if (kv.Is("ZOOM")) LevelEdZoom = lv::ToInt(kv.value);
+                else if (kv.Is("TIMER")) LevelEdClock = ClampTimer(lv::ToInt(kv.value));
+                else if (kv.Is("DIFFICULTY")) LevelEdHard = lv::ToInt(kv.value);
                 if (LevelEdClock == 0) LevelEdClock = NoTime;
-                if (key == "WRAP") {
-                    const std::string v = lv::Upper(value);
-                    if (v == "ON" || v == "1") LevelWrap = 1;
-                }
+                if (kv.Is("WRAP") && (lv::SameUpper(kv.value, "ON") || kv.value == "1")) LevelWrap = 1;
             });
             int w = 0, h = 0;
             if (ReadEditorCells(lines, at, form, LevEd, w, h)) result = 1;
@@ -321,8 +316,8 @@ int GetThumb(const std::string& file, int position) {
     LevelWrap = 0;
     const std::string name = lv::ResolvePack(file);
     std::vector<std::string> lines;
-    if (name.empty() || position < 1 || !lv::ReadLines(Paths.levels + name, lines)) return 0;
-    int64_t at = lv::FindLevel(lines, position);
+    if (name.empty() || position < 1 || !lv::ReadLevelLines(Paths.levels + name, position, lines)) return 0;
+    int64_t at = lv::FindLevel(lines, 1);
     if (at < 0) return 0;
     const lv::DataForm form = lv::ReadKeys(lines, at, [](const std::string&) {});
     int w = 0, h = 0;

@@ -5,10 +5,40 @@
 
 namespace hv::lv {
 
-bool IsLevelHeader(const std::string& line) { return Upper(Trim(line)) == "[LEVEL]"; }
-bool IsDataMarker(const std::string& line) { return Upper(Trim(line)) == "[DATA]"; }
-bool IsPackedMarker(const std::string& line) { return Upper(Trim(line)) == "[DATACMP]"; }
-bool IsMidpoint(const std::string& line) { return Upper(Trim(line)) == "[MIDPOINT]"; }
+std::string_view TrimView(std::string_view text) {
+    size_t a = 0, b = text.size();
+    while (a < b && static_cast<unsigned char>(text[a]) <= 32) ++a;
+    while (b > a && static_cast<unsigned char>(text[b - 1]) <= 32) --b;
+    return text.substr(a, b - a);
+}
+
+bool SameUpper(std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != upper[i]) return false;
+    }
+    return true;
+}
+
+KeyValue SplitKey(std::string_view line) {
+    const std::string_view text = TrimView(line);
+    const size_t eq = text.find('=');
+    KeyValue kv;
+    kv.key = TrimView(text.substr(0, eq));
+    // Without "=" the value is the whole text; else it runs to the next "=".
+    const size_t start = eq == std::string_view::npos ? 0 : eq + 1;
+    if (start < text.size()) {
+        const size_t end = text.find('=', start);
+        kv.value = TrimView(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    }
+    return kv;
+}
+
+bool IsLevelHeader(std::string_view line) { return SameUpper(TrimView(line), "[LEVEL]"); }
+bool IsDataMarker(std::string_view line) { return SameUpper(TrimView(line), "[DATA]"); }
+bool IsPackedMarker(std::string_view line) { return SameUpper(TrimView(line), "[DATACMP]"); }
+bool IsMidpoint(std::string_view line) { return SameUpper(TrimView(line), "[MIDPOINT]"); }
 
 namespace {
 bool EndsInLev(const std::string& name) {
@@ -32,12 +62,7 @@ std::string ResolvePack(const std::string& name) {
 }
 
 bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
-    lines.clear();
-    const int f = pf::ReadFile(path);
-    if (!f) return false;
-    while (!pf::Eof(f)) lines.push_back(pf::ReadLine(f));
-    pf::CloseFile(f);
-    return true;
+    return pf::LoadLines(path, lines);
 }
 
 int64_t PutLine(int file, const std::string& text) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/text.h"
@@ -16,17 +17,26 @@ using hv::Upper;
 inline std::string Field(const std::string& text, char sep, int index) {
     return SplitText(text, std::string(1, sep), index, 0);
 }
-// Key and value of a key = value line.
-inline std::string KeyOf(const std::string& line) { return IniLeft(line); }
-inline std::string ValueOf(const std::string& line) { return IniRight(line); }
+// Characters 0..32 removed from both ends, as Trim does, without a copy.
+std::string_view TrimView(std::string_view text);
+// Whether the text upper-cased is `upper` (an upper-case word), without a copy.
+bool SameUpper(std::string_view text, std::string_view upper);
+// Key (trimmed, as written) and value (trimmed) of a key = value line: what
+// IniLeft, before it upper-cases, and IniRight give, as views into the line.
+struct KeyValue {
+    std::string_view key, value;
+    bool Is(std::string_view upperKey) const { return SameUpper(key, upperKey); }
+};
+KeyValue SplitKey(std::string_view line);
 // Whole number of a text, wrapping like a 32-bit int.
 inline int32_t ToInt(const std::string& s) { return TextInt(s); }
+inline int32_t ToInt(std::string_view s) { return TextInt(std::string(s)); }
 
 // Kinds of line, by the whole trimmed, upper-cased line.
-bool IsLevelHeader(const std::string& line);
-bool IsDataMarker(const std::string& line);
-bool IsPackedMarker(const std::string& line);
-bool IsMidpoint(const std::string& line);
+bool IsLevelHeader(std::string_view line);
+bool IsDataMarker(std::string_view line);
+bool IsPackedMarker(std::string_view line);
+bool IsMidpoint(std::string_view line);
 
 // The pack file in the levels folder that a pack name stands for, as it is
 // named there; empty when there is none (or the name could leave the folder).

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/globals.h"
@@ -29,12 +31,20 @@ constexpr int32_t kEmptyLine = 7;
 constexpr int32_t kHeaderAddend = 1009;
 constexpr int32_t kPackedAddend = 2003;
 
+// The slot of an AUTHORSUBA .. AUTHORSUBP key, -1 for any other key.
+int SubKey(std::string_view key) {
+    if (key.size() != 10 || !lv::SameUpper(key.substr(0, 9), "AUTHORSUB")) return -1;
+    const char c = key[9];
+    const char u = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    return u >= 'A' && u <= 'P' ? u - 'A' : -1;
+}
+
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
 
-int32_t LineTerm(const std::string& raw) {
+int32_t LineTerm(std::string_view raw) {
     // Every level header counts as the "[Level]" the writer emits, so rewriting a
     // header in that form never changes the sum.
-    const std::string& line = lv::IsLevelHeader(raw) ? std::string("[Level]") : raw;
+    const std::string_view line = lv::IsLevelHeader(raw) ? std::string_view("[Level]") : raw;
     if (line.empty()) return kEmptyLine;
     auto at = [&](size_t i) { return static_cast<int64_t>(static_cast<unsigned char>(line[i])); };
     int64_t t = static_cast<int64_t>(line.size()) * 31 + at(0) * 3;
@@ -45,7 +55,7 @@ int32_t LineTerm(const std::string& raw) {
     return Wrap(t);
 }
 
-int32_t DataLineTerm(const std::string& line) {
+int32_t DataLineTerm(std::string_view line) {
     int64_t t = 0;
     for (unsigned char c : line) t += c;
     return Wrap(t);
@@ -53,55 +63,124 @@ int32_t DataLineTerm(const std::string& line) {
 
 void Add(int32_t& sum, int32_t term) { sum = Wrap(static_cast<int64_t>(sum) + term); }
 
-// Reads one pack file into a new record; checksum walk included.
-std::shared_ptr<ck> ScanPack(const std::string& name, const std::vector<std::string>& fileLines) {
-    auto p = std::make_shared<ck>();
-    p->filename = name;
-    std::vector<std::string> lines = fileLines;
-    if (lines.empty()) lines.push_back("");  // an empty file still yields one empty line
-    int k = 0;
-    int32_t sum = 0;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::string line = lines[i];
-        Add(sum, LineTerm(line));
-        if (k == 0) {
-            const std::string key = lv::KeyOf(line);
-            const std::string value = lv::ValueOf(line);
-            if (key == "NAME") p->Name = value;
-            else if (key == "DESCRIPTION") p->Desc = value;
-            else if (key == "AUTHOR") p->Author = value;
-            else if (key.size() == 10 && key.compare(0, 9, "AUTHORSUB") == 0 && key[9] >= 'A' && key[9] <= 'P')
-                p->Sub[key[9] - 'A'] = value;
-            else if (key == "DIFFICULTY") p->Hard = lv::ToInt(value);
+// Buffers of the long texts of records that a rescan drops and nothing else
+// holds. The rescan writes its long texts into them: fresh memory costs a page
+// fault per page, and a pack of megabyte texts is scanned twice at start-up. A
+// buffer goes only to a text of at least half its size.
+class TextPool {
+public:
+    void Keep(ck& p) {
+        for (std::string* s : {&p.Name, &p.Author, &p.Desc}) Keep(*s);
+        for (std::string& s : p.Sub) Keep(s);
+        for (int k = 0; k < LevelTableSize; ++k)
+            for (std::string* s : {&p.LevName[k], &p.LevDesc[k], &p.LevAuthor[k]}) Keep(*s);
+    }
+    void Set(std::string& to, std::string_view value) {
+        if (value.size() >= kLong) {
+            size_t best = spare_.size();
+            for (size_t i = 0; i < spare_.size(); ++i)
+                if (spare_[i].capacity() >= value.size() && spare_[i].capacity() / 2 <= value.size() &&
+                    (best == spare_.size() || spare_[i].capacity() < spare_[best].capacity()))
+                    best = i;
+            if (best < spare_.size()) {
+                to = std::move(spare_[best]);
+                spare_[best] = std::move(spare_.back());
+                spare_.pop_back();
+                to.assign(value.data(), value.size());
+                return;
+            }
+        }
+        to = value;
+    }
+    void Clear() { spare_.clear(); }
+
+private:
+    static constexpr size_t kLong = size_t{1} << 16;
+    void Keep(std::string& s) {
+        if (s.capacity() >= kLong) spare_.push_back(std::move(s));
+    }
+    std::vector<std::string> spare_;
+};
+
+TextPool pool;
+
+// Reads one pack file into a new record, a line at a time as the file is read;
+// checksum walk included. Only the texts the record keeps are copied.
+class PackScan {
+public:
+    explicit PackScan(const std::string& name) : p_(std::make_shared<ck>()) { p_->filename = name; }
+
+    void Line(const std::string& line) {
+        any_ = true;
+        if (packedNext_) {
+            // The packed line stands in for the marker before it.
+            packedNext_ = false;
+            Add(sum_, DataLineTerm(line));
+            LevelKey(line);
+            return;
+        }
+        Add(sum_, LineTerm(line));
+        if (k_ == 0) {
+            const lv::KeyValue kv = lv::SplitKey(line);
+            const int sub = SubKey(kv.key);
+            if (kv.Is("NAME")) pool.Set(p_->Name, kv.value);
+            else if (kv.Is("DESCRIPTION")) pool.Set(p_->Desc, kv.value);
+            else if (kv.Is("AUTHOR")) pool.Set(p_->Author, kv.value);
+            else if (sub >= 0) pool.Set(p_->Sub[sub], kv.value);
+            else if (kv.Is("DIFFICULTY")) p_->Hard = lv::ToInt(kv.value);
         }
         if (lv::IsMidpoint(line)) {
-            if (k < LevelTableMax) p->MidPoint[k + 1] = 1;
+            if (k_ < LevelTableMax) p_->MidPoint[k_ + 1] = 1;
         } else if (lv::IsLevelHeader(line)) {
-            p->Levels = ++k;
-            Add(sum, kHeaderAddend);
+            p_->Levels = ++k_;
+            Add(sum_, kHeaderAddend);
         } else if (lv::IsPackedMarker(line)) {
-            ++p->RealLevels;
+            ++p_->RealLevels;
             ++TotLevs;
-            Add(sum, kPackedAddend);
-            if (k > 0 && k <= LevelTableMax) p->LevKey[k] = 1;
-            // The packed line stands in for the marker from here on.
-            ++i;
-            line = i < lines.size() ? lines[i] : std::string();
-            Add(sum, DataLineTerm(line));
+            Add(sum_, kPackedAddend);
+            if (k_ > 0 && k_ <= LevelTableMax) p_->LevKey[k_] = 1;
+            packedNext_ = true;
+            return;
         }
-        if (k > 0 && k <= LevelTableMax) {
-            const std::string key = lv::KeyOf(line);
-            const std::string value = lv::ValueOf(line);
-            if (key == "NAME") p->LevName[k] = value;
-            else if (key == "DESCRIPTION") p->LevDesc[k] = value;
-            else if (key == "AUTHOR") p->LevAuthor[k] = value;
-            else if (key == "DIFFICULTY") p->LevHard[k] = lv::ToInt(value);
-            else if (key == "TIMER") p->LevClock[k] = lv::ToInt(value);
-            else if (key == "ZOOM") p->LevZoom[k] = lv::ToInt(value);
-        }
+        LevelKey(line);
     }
-    p->Checksum = sum;
-    return p;
+
+    // A marker on the last line is followed by an empty packed line, which adds
+    // nothing; an empty file counts as one empty line.
+    std::shared_ptr<ck> Finish() {
+        if (!any_) Line(std::string());
+        p_->Checksum = sum_;
+        return p_;
+    }
+
+private:
+    void LevelKey(const std::string& line) {
+        if (k_ <= 0 || k_ > LevelTableMax) return;
+        const lv::KeyValue kv = lv::SplitKey(line);
+        if (kv.Is("NAME")) pool.Set(p_->LevName[k_], kv.value);
+        else if (kv.Is("DESCRIPTION")) pool.Set(p_->LevDesc[k_], kv.value);
+        else if (kv.Is("AUTHOR")) pool.Set(p_->LevAuthor[k_], kv.value);
+        else if (kv.Is("DIFFICULTY")) p_->LevHard[k_] = lv::ToInt(kv.value);
+        else if (kv.Is("TIMER")) p_->LevClock[k_] = lv::ToInt(kv.value);
+        else if (kv.Is("ZOOM")) p_->LevZoom[k_] = lv::ToInt(kv.value);
+    }
+
+    std::shared_ptr<ck> p_;
+    int k_ = 0;
+    int32_t sum_ = 0;
+    bool packedNext_ = false;
+    bool any_ = false;
+};
+
+// The record of a pack file; none when the file cannot be opened.
+std::shared_ptr<ck> ScanPack(const std::string& name, const std::string& path) {
+    PackScan scan(name);
+    if (!pf::ForEachLine(path, [&](std::string& line) {
+            scan.Line(line);
+            return true;
+        }))
+        return nullptr;
+    return scan.Finish();
 }
 
 bool FolderReadable(const std::string& path) {
@@ -151,7 +230,7 @@ std::vector<IndexRecord> ReadIndex(const std::string& path) {
             pf::Trace("Damaged index record : " + r.name);
             continue;
         }
-        out.push_back(r);
+        out.push_back(std::move(r));
     }
     pf::CloseFile(f);
     return out;
@@ -255,23 +334,27 @@ void Merge(std::vector<std::shared_ptr<ck>>& list) {
 }  // namespace
 
 int32_t PackChecksum(const std::string& path) {
-    std::vector<std::string> lines;
-    lv::ReadLines(path, lines);
     const int keep = TotLevs;
-    const int32_t sum = ScanPack(path, lines)->Checksum;
+    const std::shared_ptr<ck> p = ScanPack(path, path);
     TotLevs = keep;
-    return sum;
+    return p ? p->Checksum : PackScan(path).Finish()->Checksum;
 }
 
 int GetLevs() {
     TotLevs = 0;
+    std::vector<std::shared_ptr<ck>> dropped;
+    for (const auto& p : packs) dropped.push_back(p);
     packs.Clear();
+    for (auto& p : dropped)
+        if (p.use_count() == 1) pool.Keep(*p);
+    dropped.clear();
     const std::string folder = Paths.levels;
     if (pf::FileType(folder) != pf::FILETYPE_DIR) pf::CreateDir(folder, true);
     // A folder that cannot be listed must not pass for an empty one: that would
     // drop every index record and every high score.
     if (pf::FileType(folder) != pf::FILETYPE_DIR || !FolderReadable(folder)) {
         pf::Trace("Levels folder cannot be listed : " + folder);
+        pool.Clear();
         playlevel.reset();
         return 0;
     }
@@ -282,14 +365,15 @@ int GetLevs() {
     for (const auto& name : pf::ReadDir(folder)) {
         if (name.size() < 4 || lv::Upper(name.substr(name.size() - 4)) != ".LEV") continue;
         if (pf::FileType(folder + name) != pf::FILETYPE_FILE) continue;
-        std::vector<std::string> lines;
-        if (!lv::ReadLines(folder + name, lines)) continue;
+        std::shared_ptr<ck> p = ScanPack(name, folder + name);
+        if (!p) continue;
         pf::Trace("Found Level : " + name);
-        list.push_back(ScanPack(name, lines));
+        list.push_back(std::move(p));
     }
     Merge(list);
     std::stable_sort(list.begin(), list.end(),
                      [](const std::shared_ptr<ck>& a, const std::shared_ptr<ck>& b) { return a->Compare(b.get()) < 0; });
+    pool.Clear();
     for (auto& p : list) packs.AddLast(p);
     if (!WriteIndex()) pf::Trace("Could not write " + std::string(kIndexName));
     // Progress raised later must reach the record that the index is written from.

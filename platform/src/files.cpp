@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <system_error>
 
@@ -168,13 +170,75 @@ std::string ReadLine(int file) {
     std::string line;
     std::FILE* fp = Fp(file);
     if (!fp) return line;
+    // Gathered in a block and appended a block at a time: a megabyte line must not
+    // cost a call and a lock per character.
+    char block[4096];
+    size_t used = 0;
     for (;;) {
-        int c = std::fgetc(fp);
+        const int c = getc_unlocked(fp);
         if (c == EOF || c == '\n' || c == 0) break;
         if (c == '\r') continue;
-        line.push_back(static_cast<char>(c));
+        block[used++] = static_cast<char>(c);
+        if (used == sizeof block) {
+            line.append(block, used);
+            used = 0;
+        }
     }
+    line.append(block, used);
     return line;
+}
+
+bool ForEachLine(const std::string& path, const std::function<bool(std::string& line)>& onLine) {
+    const int f = ReadFile(path);
+    if (!f) return false;
+    std::FILE* fp = Fp(f);
+    // One buffer for every line: a line the caller does not take costs no
+    // allocation, however long it is.
+    std::string line;
+    bool open = false;  // bytes seen since the last line end (CRs alone included)
+    bool more = true;
+    auto end = [&] {
+        open = false;
+        more = onLine(line);
+        line.clear();
+    };
+    std::vector<char> block(size_t{1} << 16);
+    while (more) {
+        const size_t got = std::fread(block.data(), 1, block.size(), fp);
+        const char* p = block.data();
+        const char* const stopAt = p + got;
+        const char* lf = nullptr;  // the next LF at or after p, searched once per LF
+        while (more && p < stopAt) {
+            if (!lf || lf < p) {
+                lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(stopAt - p)));
+                if (!lf) lf = stopAt;
+            }
+            const char* nul = static_cast<const char*>(std::memchr(p, 0, static_cast<size_t>(lf - p)));
+            const char* stop = nul ? nul : lf;
+            for (const char* at = p; at < stop;) {
+                const char* cr = static_cast<const char*>(std::memchr(at, '\r', static_cast<size_t>(stop - at)));
+                const char* to = cr ? cr : stop;
+                line.append(at, static_cast<size_t>(to - at));
+                at = cr ? cr + 1 : stop;
+            }
+            open = true;
+            if (stop == stopAt) break;
+            end();
+            p = stop + 1;
+        }
+        if (got < block.size()) break;
+    }
+    if (more && open) end();  // the file ended mid-line
+    CloseFile(f);
+    return true;
+}
+
+bool LoadLines(const std::string& path, std::vector<std::string>& lines) {
+    lines.clear();
+    return ForEachLine(path, [&](std::string& line) {
+        lines.emplace_back(line);  // a copy of its own size; the buffer is kept
+        return true;
+    });
 }
 
 void WriteLine(int file, const std::string& text) {

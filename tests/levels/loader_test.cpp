@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -385,6 +386,58 @@ TEST_F(Loader, EditorReaderLoadsEitherForm) {
         EXPECT_EQ(hv::LevelEdName, "keep");
     }
     EXPECT_EQ(hv::GetLevel("nothing.lev", 1), -1);
+}
+
+// Where the reading of one level ends: keys go on past the next header until a
+// data marker, plain rows end at a blank line or a header, the packed line is
+// the one after its marker, and what comes before the level is passed over
+// however long it is.
+TEST_F(Loader, EditorReaderReadsALevelToTheEndOfItsData) {
+    const std::string megabyte(size_t{1} << 20, 'm');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int position;
+        int result;
+        std::string name;          // LevelEdName afterwards ("keep" when untouched)
+        std::vector<int> firstRow;  // editor codes of cells 0.. of row 0
+        int rows;                   // rows holding a code
+    } cases[] = {
+        {"keys run on into the next level", Crlf({"[Level]", "Name = A", "[Level]", "Name = B", "[Data]", "S0X", ""}),
+         1, 1, "B", {255, 0, 254}, 1},
+        {"rows end at a header", Crlf({"[Level]", "Name = A", "[Data]", "S2", "22", "[Level]", "Name = B", "[Data]", "X"}),
+         1, 1, "A", {255, 2}, 2},
+        {"the level after it", Crlf({"[Level]", "Name = A", "[Data]", "S2", "22", "[Level]", "Name = B", "[Data]", "X"}),
+         2, 1, "B", {254}, 1},
+        {"a marker on the last line", Crlf({"[Level]", "Name = A", "[Data]"}), 1, -1, "A", {0}, 0},
+        {"a header on the last line", Crlf({"Name = P", "[Level]"}), 1, -1, "keep", {0}, 0},
+        {"packed line without a line end",
+         Crlf({"[Level]", "\tName = End", "\t[DataCMP]"}) + testing_support::PackedRows({"S0X"}), 1, 1, "End",
+         {255, 0, 254}, 1},
+        {"after a megabyte name",
+         Crlf({"[Level]", "Name = " + megabyte, "[DataCMP]", testing_support::PackedRows({"X"}), "", "[Level]",
+               "Name = Second", "[Data]", "S", ""}),
+         2, 1, "Second", {255}, 1},
+        {"a megabyte name", Crlf({"[Level]", "Name = " + megabyte, "[DataCMP]", testing_support::PackedRows({"X"})}), 1,
+         1, megabyte, {254}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pack("case.lev", c.bytes);
+        hv::LevelEdName = "keep";
+        EXPECT_EQ(hv::GetLevel("case.lev", c.position), c.result);
+        EXPECT_EQ(hv::LevelEdName, c.name);
+        for (size_t x = 0; x < c.firstRow.size(); ++x) EXPECT_EQ(EdAt(static_cast<int>(x), 0), c.firstRow[x]) << x;
+        int rows = 0;
+        for (int y = 0; y <= 250; ++y)
+            for (int x = 0; x <= 250; ++x)
+                if (EdAt(x, y) != 0) rows = std::max(rows, y + 1);
+        EXPECT_EQ(rows, c.rows);
+        // The thumbnail reader takes the same cells.
+        hv::GetThumb("case.lev", c.position);
+        for (size_t x = 0; x < c.firstRow.size(); ++x)
+            EXPECT_EQ(ThumbAt(static_cast<int>(x), 0), c.result == 1 ? c.firstRow[x] : 0) << x;
+    }
 }
 
 TEST_F(Loader, EditorCameraSurvivesAZeroZoom) {

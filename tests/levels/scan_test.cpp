@@ -110,6 +110,13 @@ TEST_F(Scan, TableOfPackFiles) {
         {"empty file", "", "", 0, 0, {}},
         {"DataCMP as the last line", Crlf({"[Level]", "[DataCMP]"}), "", 1, 1, {1}},
         {"a zero byte ends a line", std::string("Name = Zero\0tail\r\n[Level]\r\n", 26), "Zero", 1, 0, {}},
+        {"empty value", Crlf({"Name =", "[Level]"}), "", 1, 0, {}},
+        {"a value that reads as a header stays a value", Crlf({"Name = [Level]", "[Level]"}), "[Level]", 1, 0, {}},
+        {"name longer than a read block, its CR LF split between blocks",
+         "Name = " + std::string(65536 - 8, 'n') + "\r\n[Level]\r\n[DataCMP]\r\nA0A|A0A|A2\r\n",
+         std::string(65536 - 8, 'n'), 1, 1, {1}},
+        {"megabyte name, no final line end", "Name = " + std::string(size_t{1} << 20, 'm'),
+         std::string(size_t{1} << 20, 'm'), 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,6 +185,39 @@ TEST_F(Scan, HeaderKeysStopAtTheFirstLevelAndSubAuthorsRunAToP) {
     EXPECT_EQ(p->LevName[1], "Lev1");
     EXPECT_EQ(p->LevAuthor[1], "inside");
     EXPECT_EQ(p->LevClock[0], 0);
+}
+
+// Long texts of a rescan land in the buffers of the records it drops; a record
+// still held elsewhere keeps its own texts.
+TEST_F(Scan, RescansOfLongTextsKeepEveryRecordWhole) {
+    auto text = [](char c, size_t n) { return std::string(n, c); };
+    const size_t big = size_t{1} << 20;
+    auto write = [&](char c, size_t n) {
+        Pack("long.lev", Crlf({"Name = " + text(c, n), "Description = " + text(c, n / 2), "Author = short",
+                               "[Level]", "\tName = " + text(c, n + 1), "\tDescription = " + text(c, n / 3)}));
+    };
+    auto check = [&](const std::shared_ptr<hv::ck>& p, char c, size_t n) {
+        EXPECT_EQ(p->Name, text(c, n));
+        EXPECT_EQ(p->Desc, text(c, n / 2));
+        EXPECT_EQ(p->Author, "short");
+        EXPECT_EQ(p->LevName[1], text(c, n + 1));
+        EXPECT_EQ(p->LevDesc[1], text(c, n / 3));
+    };
+    write('a', big);
+    hv::GetLevs();
+    check(PackNamed("long.lev"), 'a', big);
+    write('b', big / 2);  // shorter texts into the longer buffers
+    hv::GetLevs();
+    check(PackNamed("long.lev"), 'b', big / 2);
+    const std::shared_ptr<hv::ck> held = PackNamed("long.lev");
+    write('c', big * 2);  // longer than every buffer
+    hv::GetLevs();
+    check(PackNamed("long.lev"), 'c', big * 2);
+    check(held, 'b', big / 2);
+    write('d', big);
+    hv::GetLevs();
+    check(PackNamed("long.lev"), 'd', big);
+    check(held, 'b', big / 2);
 }
 
 TEST_F(Scan, ChecksumIgnoresLevelOrderButSeesEdits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -19,12 +20,29 @@ std::vector<std::string> Lines(const std::string& path) {
     return out;
 }
 
+// The same file by the block readers: all lines at once, and one at a time.
+std::vector<std::string> Loaded(const std::string& path) {
+    std::vector<std::string> out{"left over"};
+    EXPECT_TRUE(pf::LoadLines(path, out));
+    return out;
+}
+
+std::vector<std::string> EachLine(const std::string& path) {
+    std::vector<std::string> out;
+    EXPECT_TRUE(pf::ForEachLine(path, [&](std::string& line) {
+        out.push_back(std::move(line));  // taking a line leaves the next ones whole
+        return true;
+    }));
+    return out;
+}
+
 TEST(Files, LineReadingOverEveryEnding) {
     struct Case {
-        const char* name;
+        std::string name;
         std::string bytes;
         std::vector<std::string> lines;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"LF", "ab\ncd\n", {"ab", "cd"}},
         {"CR LF", "ab\r\ncd\r\n", {"ab", "cd"}},
         {"no final newline", "ab\ncd", {"ab", "cd"}},
@@ -34,11 +52,51 @@ TEST(Files, LineReadingOverEveryEnding) {
         {"empty lines kept", "\n\nx\n", {"", "", "x"}},
         {"high bytes pass through", "\xe9t\xe9\n", {"\xe9t\xe9"}},
         {"empty file", "", {}},
+        {"a CR alone is a line", "\r", {""}},
+        {"CR LF alone", "\r\n", {""}},
+        {"ends mid-line after a CR", "ab\ncd\r", {"ab", "cd"}},
+        {"CR after LF starts the next line", "ab\n\rcd", {"ab", "cd"}},
+        {"NUL at the end", std::string("ab\0", 3), {"ab"}},
+        {"NULs alone", std::string("\0\0", 2), {"", ""}},
+        {"CR before NUL", std::string("a\r\0b", 4), {"a", "b"}},
+        {"NUL then LF", std::string("a\0\nb", 4), {"a", "", "b"}},
     };
+    // Ends on either side of the sizes a reader may read at once: a line's
+    // parts in two blocks, a CR LF split between them.
+    for (size_t at : {4095, 4096, 4097, 65535, 65536, 65537, 131072}) {
+        const std::string x(at, 'x');
+        const std::string n = std::to_string(at);
+        cases.push_back({"LF after " + n, x + "\ny", {x, "y"}});
+        cases.push_back({"CR LF after " + n, x + "\r\ny\r\n", {x, "y"}});
+        cases.push_back({"NUL after " + n, x + std::string(1, '\0') + "y", {x, "y"}});
+        cases.push_back({"CR inside after " + n, x + "\ry\rz", {x + "yz"}});
+    }
+    const std::string megabyte(size_t{1} << 20, 'm');
+    cases.push_back({"megabyte line without an end", "a\r\n" + megabyte, {"a", megabyte}});
     TempTree t;
     for (const auto& c : cases) {
         t.Write("f.txt", c.bytes);
         EXPECT_EQ(Lines(t.Path("f.txt")), c.lines) << c.name;
+        EXPECT_EQ(Loaded(t.Path("f.txt")), c.lines) << c.name;
+        EXPECT_EQ(EachLine(t.Path("f.txt")), c.lines) << c.name;
+    }
+}
+
+TEST(Files, BlockLineReadersStopWhenAskedAndNeedAFile) {
+    TempTree t;
+    t.Write("f.txt", "one\r\ntwo\r\nthree\r\n");
+    std::vector<std::string> seen;
+    EXPECT_TRUE(pf::ForEachLine(t.Path("f.txt"), [&](std::string& line) {
+        seen.push_back(line);
+        return seen.size() < 2;
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"one", "two"}));
+    pf::CreateDir(t.Path("folder"));
+    for (const std::string& path : {t.Path("missing.txt"), t.Path("folder")}) {
+        std::vector<std::string> lines{"old"};
+        EXPECT_FALSE(pf::LoadLines(path, lines)) << path;
+        EXPECT_TRUE(lines.empty()) << path;
+        EXPECT_FALSE(pf::ForEachLine(path, [](std::string&) { return true; })) << path;
     }
 }
 

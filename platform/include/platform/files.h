@@ -1,6 +1,7 @@
 // Files and folders, and byte streams (open files are int handles, 0 meaning none).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ int64_t StreamSize(int file);
 void SeekStream(int file, int64_t pos);
 // A line ends at LF, NUL or the end of the file; every CR is dropped.
 std::string ReadLine(int file);
+// Every line of a file by ReadLine's rules, read in blocks: what a loop of
+// ReadLine until Eof gives. False when the file cannot be opened.
+bool LoadLines(const std::string& path, std::vector<std::string>& lines);
+// The same lines handed one at a time as they are read, for a reader that keeps
+// few of them: onLine may take the line (move from it) and returns false to stop
+// reading. False when the file cannot be opened.
+bool ForEachLine(const std::string& path, const std::function<bool(std::string& line)>& onLine);
 // Writes the text and CR LF, one byte per character.
 void WriteLine(int file, const std::string& text);
 int ReadByte(int file);

@@ -284,7 +284,9 @@ class Program {
 public:
     // Copies the tree, writes the pack and starts the program up.
     explicit Program(const Options& common) {
-        const std::string packText = common.packFile.empty() ? common.packText : ReadWhole(common.packFile);
+        // The options' own text is written as it stands: a pack of megabytes is not copied first.
+        const std::string fromFile = common.packFile.empty() ? std::string() : ReadWhole(common.packFile);
+        const std::string& packText = common.packFile.empty() ? common.packText : fromFile;
         CopyAssets(common.tree, temp_.Path());
         {
             std::ofstream out(temp_.Path() / "Hopvane10_Levels" / kPackFile, std::ios::binary);
