@@ -219,7 +219,10 @@ int LoadCommon() {
         char name[16];
         std::snprintf(name, sizeof name, "%03d.wav", n);
         const std::string path = Paths.game + name;
-        if (pf::FileType(path) == pf::FILETYPE_NONE) continue;
+        if (pf::FileType(path) == pf::FILETYPE_NONE) {
+            if (n >= kFirstPlayedSfx && n <= kLastPlayedSfx) DebugNotLoaded(path);
+            continue;
+        }
         Debug("\tSFX(" + std::to_string(n) + ")");
         sfx[n] = AssetLoaded(pf::LoadSound(path, 0), path);
     }

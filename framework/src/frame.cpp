@@ -24,6 +24,7 @@ int DebugMode = 0;
 int MouseHitRaw1 = 0;
 int MousehitRaw2 = 0;
 int CloseRequested = 0;
+int QuitChosen = 0;
 
 namespace {
 
@@ -164,6 +165,7 @@ int fps(int /*rate*/, int /*unused*/, int pointer) {
         if (closing) CloseRequested = 1;
         if (altF4 || closing) Finish();
     }
+    if (result == 99) QuitChosen = 0;  // play takes the game's end from here
     return result;
 }
 

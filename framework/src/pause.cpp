@@ -117,9 +117,11 @@ int PauseMe() {
         SetSize(sx, sy);
         TitleCopies(141, 180, spin);
 
+        QuitChosen = choice == 99 ? 1 : 0;
         fps(UseFPS, 1, 1);
 
         if (pf::KeyDown(pf::KEY_ESCAPE)) choice = selection == 1 ? 99 : 1;
+        QuitChosen = choice == 99 ? 1 : 0;
     }
 
     pf::SeedRnd(pf::MilliSecs());

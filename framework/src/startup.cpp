@@ -116,6 +116,7 @@ void ResetRunState() {
     score = 0;
     driverChosen = 0;
     CloseRequested = 0;
+    QuitChosen = 0;
 }
 
 // Creates a missing folder of the data tree; false when it is not there afterwards.
@@ -191,6 +192,8 @@ void MakeTitleAndCredits() {
 void Finish() {
     const bool closeRequested = CloseRequested == 1;
     CloseRequested = 0;
+    if (hooks.quitting) hooks.quitting();
+    QuitChosen = 0;
     pf::ShowMouse();
     SaveIni();
     SaveScores();

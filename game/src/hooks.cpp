@@ -34,6 +34,7 @@ void InstallGameHooks() {
 
     hooks.loadGame = [] { LoadGame(); };
     hooks.playGame = [] { return PlayGame(); };
+    hooks.quitting = [] { RecordEndedGame(); };
 }
 
 }  // namespace hv

@@ -115,22 +115,35 @@ void CountBonus() {
     }
 }
 
+void SaveProgress() {
+    if (play.progressSaved) return;
+    play.progressSaved = true;
+    if (playlevel) {
+        if (play.CurLevel - 1 > playlevel->TopLev) playlevel->TopLev = play.CurLevel - 1;
+        if (playlevel->TopLev > playlevel->Levels) playlevel->TopLev = playlevel->Levels;
+    }
+    SavePoints();
+}
+
+void MakeRecord() {
+    SaveProgress();
+    if (!play.recordOwed) return;
+    play.recordOwed = false;
+    // The record's Badges, Level and GameFlags come from Mybadges, GameLevel
+    // and GameFlags, which nothing in play raises.
+    AddScore(score, MyName, MyBest, playlevel ? playlevel->GameMode : 0, play.EndCode == 99 ? 1 : 0);
+}
+
 void EndOfGame() {
     pf::FlushKeys();
     QVZM_Stop();
     InGame = 0;
     if (EditMode == 0) {
         pf::Delay(1500);
-        if (playlevel) {
-            if (play.CurLevel - 1 > playlevel->TopLev) playlevel->TopLev = play.CurLevel - 1;
-            if (playlevel->TopLev > playlevel->Levels) playlevel->TopLev = playlevel->Levels;
-        }
-        SavePoints();
+        SaveProgress();
         if (MusicChannel == 0) PlayMusic(tune);
         GetPlayerName();
-        // The record's Badges, Level and GameFlags come from Mybadges, GameLevel
-        // and GameFlags, which nothing in play raises.
-        AddScore(score, MyName, MyBest, playlevel ? playlevel->GameMode : 0, play.EndCode == 99 ? 1 : 0);
+        MakeRecord();
     }
     DropLastFrame();
     pf::FlushKeys();
@@ -235,12 +248,21 @@ void EndBanner() {
     pf::Flip(1);
 }
 
+void RecordEndedGame() {
+    if (!play.recordOwed) return;
+    // The pause menu's Quit ends the game though play has not seen its 99 yet.
+    if (QuitChosen == 1) play.EndCode = 99;
+    if (play.EndCode == 0) return;  // quit in the middle of a game: no record
+    MakeRecord();
+}
+
 int PlayGame() {
     // The title starts a game only with a pack chosen; only a test run from the
     // editor plays without one.
     if (EditMode == 0 && !playlevel) return 0;
     lastFrame = 0;  // every game ends by dropping its copy
     ResetForGame();
+    play.recordOwed = EditMode == 0;
     InGame = 1;
     pf::FlushKeys();
     MakeStars();

@@ -503,4 +503,35 @@ TEST_F(EndToEnd, HangUp) {
     EXPECT_EQ(log.substr(log.size() - std::min<size_t>(log.size(), 20)), "Play again, soon!!\r\n") << log;
 }
 
+// A hang-up at the name entry after a game: the game's record is made with the
+// name typed so far and saved, and the program ends by itself with status 0.
+TEST_F(EndToEnd, NameHangUp) {
+    ASSERT_TRUE(Await("title", Title, 120));
+    ASSERT_TRUE(After("z", "play with the status bar", Hud));
+    ASSERT_TRUE(After("Escape", "pause menu", Pause(0)));
+    ASSERT_TRUE(After("Down", "pause menu on Quit", Pause(1)));
+    ASSERT_TRUE(After("space", "name entry", NameEntry));
+    for (int i = 0; i < 8; ++i) Press("BackSpace");
+    Type("kite");
+    std::this_thread::sleep_for(std::chrono::seconds(2));  // the entry takes a character a frame
+    ASSERT_TRUE(Await("name entry with the name typed", NameEntry, 30));
+    ASSERT_TRUE(game_->Signal(SIGHUP));
+    ASSERT_TRUE(game_->WaitExit(60000)) << "the program still runs 60 s after the hang-up";
+    EXPECT_TRUE(WIFEXITED(game_->ExitStatus()) && WEXITSTATUS(game_->ExitStatus()) == 0)
+        << "wait status " << game_->ExitStatus();
+    // The game ended through the pause menu: a record of the typed name, marked as quit.
+    const std::string scores = FileBytes(Path("Files/117/scores.dat"));
+    int found = 0;
+    std::istringstream lines(scores);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string s; std::getline(fields, s, '|');) f.push_back(s);
+        if (f.size() == 8 && f[1] == "kite" && f[7].rfind('1', 0) == 0) ++found;
+    }
+    EXPECT_EQ(found, 1) << "scores.dat:\n" << scores;
+    const std::string log = FileBytes(Path("Files/Debug.txt"));
+    EXPECT_EQ(log.substr(log.size() - std::min<size_t>(log.size(), 20)), "Play again, soon!!\r\n") << log;
+}
+
 }  // namespace

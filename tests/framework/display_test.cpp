@@ -2,6 +2,8 @@
 // file, and the common assets it loads (splash, sound effect probe).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 #include "framework/comments.h"
@@ -9,6 +11,7 @@
 #include "framework/globals.h"
 #include "framework/log.h"
 #include "framework/settings.h"
+#include "framework/sound.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -211,18 +214,39 @@ TEST_F(DisplayFixture, SplashDrawsTheDiagonalBands) {
     (void)rects;
 }
 
-TEST_F(DisplayFixture, SoundEffectProbeLogsExactlyTheFilesThatExist) {
+// The lines that name the effects from..to, which the game plays, as missing.
+std::vector<std::string> Missing(int from, int to) {
+    std::vector<std::string> out;
+    for (int n = from; n <= to; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%03d.wav", n);
+        out.push_back(std::string("\tCould Not Load : Files/117/") + name);
+    }
+    return out;
+}
+
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+TEST_F(DisplayFixture, SoundEffectProbeLogsTheFilesThatExistAndNamesTheMissingPlayedOnes) {
     tree.Write("Files/117/001.wav", startuptest::TinyWav());
     tree.Write("Files/117/150.wav", "not a sound");
     tree.Write("Files/117/0150.wav", startuptest::TinyWav());
     tree.Write("Files/117/201.wav", startuptest::TinyWav());
     tree.Write("Files/117/20.wav", startuptest::TinyWav());
     std::filesystem::create_directories(tree.Path("Files/117/007.wav"));
+    // 1 and 31..200 are never played: absent, they go unmentioned.
+    std::vector<std::string> want = Join({{"\tSFX(1)"},
+                                          Missing(2, 6),
+                                          {"\tSFX(7)", "\tCould Not Load : Files/117/007.wav"},
+                                          Missing(8, 30),
+                                          {"\tSFX(150)", "\tCould Not Load : Files/117/150.wav"}});
     hv::ChangeRes();
     hv::CloseLog();
-    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
-              (std::vector<std::string>{"\tSFX(1)", "\tSFX(7)", "\tCould Not Load : Files/117/007.wav", "\tSFX(150)",
-                                        "\tCould Not Load : Files/117/150.wav"}));
+    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"), want);
     const int first = hv::sfx[1];
     EXPECT_NE(first, 0);
     EXPECT_EQ(hv::sfx[7], 0);
@@ -234,10 +258,43 @@ TEST_F(DisplayFixture, SoundEffectProbeLogsExactlyTheFilesThatExist) {
     hv::OpenLog();
     hv::ChangeRes();
     hv::CloseLog();
-    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"),
-              (std::vector<std::string>{"\tSFX(7)", "\tCould Not Load : Files/117/007.wav", "\tSFX(150)",
-                                        "\tCould Not Load : Files/117/150.wav"}));
+    want.erase(want.begin());
+    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"), want);
     EXPECT_EQ(hv::sfx[1], first);
+}
+
+// A deleted effect of the game is named in each set-up's sound block, as a
+// deleted picture is in its own, and nowhere else: playing it stays silent.
+TEST_F(DisplayFixture, AMissingSoundEffectIsNamedOncePerSetUpLikeAMissingPicture) {
+    for (int n = hv::kFirstPlayedSfx; n <= hv::kLastPlayedSfx; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Files/117/%03d.wav", n);
+        if (n != hv::SfxSphere) tree.Write(name, startuptest::TinyWav());
+    }
+    const std::string sound = "\tCould Not Load : Files/117/004.wav";
+    const std::string picture = "\tCould Not Load : Files/Common/logo.png";
+    auto count = [&](const std::string& line) {
+        hv::CloseLog();
+        const std::vector<std::string> log = Lines(tree.Read("Files/Debug.txt"));
+        hv::DebugFile = pf::OpenFile(tree.Path("Files/Debug.txt"));
+        if (hv::DebugFile) pf::SeekStream(hv::DebugFile, pf::StreamSize(hv::DebugFile));
+        return std::count(log.begin(), log.end(), line);
+    };
+    hv::ChangeRes();
+    EXPECT_EQ(count(sound), 1);
+    EXPECT_EQ(count(picture), 1);
+    std::vector<std::string> block = {"\tSFX(2)", "\tSFX(3)", sound};
+    for (int n = 5; n <= 30; ++n) block.push_back("\tSFX(" + std::to_string(n) + ")");
+    EXPECT_EQ(Between(Lines(tree.Read("Files/Debug.txt")), "Loading Sound effects", "Sounds loaded"), block);
+    EXPECT_EQ(hv::sfx[hv::SfxSphere], 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(hv::PlaySFX(hv::SfxSphere), 0);
+    EXPECT_EQ(count(sound), 1);
+
+    hv::Options[hv::OptWidth] = 800;  // Apply with another display mode
+    hv::Options[hv::OptHeight] = 600;
+    hv::ChangeRes();
+    EXPECT_EQ(count(picture), 2);
+    EXPECT_EQ(count(sound), 2);
 }
 
 // A common asset that is missing or cannot be read is named once, in the block
@@ -270,7 +327,7 @@ TEST_F(DisplayFixture, EachAssetThatCannotBeLoadedIsNamedOnceInTheLog) {
                                         "\tLogos", "\tCould Not Load : Files/Common/logo.png", "\tBadgeGet",
                                         "\tCould Not Load : Files/117/Hopvane.ogg", ""}));
     EXPECT_EQ(Between(log, "Loading Sound effects", "Sounds loaded"),
-              (std::vector<std::string>{"\tSFX(2)", "\tSFX(3)", "\tCould Not Load : Files/117/003.wav"}));
+              Join({{"\tSFX(2)", "\tSFX(3)", "\tCould Not Load : Files/117/003.wav"}, Missing(4, 30)}));
     EXPECT_NE(hv::Font[1], 0);
     EXPECT_EQ(hv::Font[5], 0);
     EXPECT_EQ(hv::logo, 0);

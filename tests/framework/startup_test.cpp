@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/display.h"
 #include "framework/frame.h"
@@ -117,6 +118,15 @@ TEST_F(RunFixture, FirstRunWithoutSettingsQuitsOnEscAndLeavesFileAndLog) {
                                      "Bye!",
                                      "",
                                      "Play again, soon!!"};
+    // Before "Sounds loaded": the effects the game plays, 2 to 30, each named.
+    const auto block = std::find(want.begin(), want.end(), "Sounds loaded");
+    std::vector<std::string> sounds;
+    for (int n = 2; n <= 30; ++n) {
+        char line[64];
+        std::snprintf(line, sizeof line, "\tCould Not Load : Files/117/%03d.wav", n);
+        sounds.push_back(line);
+    }
+    want.insert(block, sounds.begin(), sounds.end());
     EXPECT_EQ(Log(), want);
     EXPECT_EQ(hv::DrawMax[1], 8000);
     EXPECT_EQ(hv::DrawMax[3], 4000);

@@ -61,6 +61,7 @@ struct NameEntries {
     int asked = 0;                          // name entries begun
     int recordsBefore = -1;                 // score records when the last one began
     std::vector<pf::DrawCall> shownBefore;  // the frame on screen when it began
+    bool pressReturn = true;                // false: the test answers the entry itself
 };
 
 // A backend that answers the name entry: it notes each one as it begins and
@@ -77,6 +78,8 @@ public:
             ++names->asked;
             names->recordsBefore = hv::Highscores.Count();
             names->shownBefore = this->LastFrame();
+        }
+        if (entry && !inEntry_ && names && names->pressReturn) {
             this->Script(this->Frames() + 1, {pf::InputKind::KeyDown, pf::KEY_RETURN});
             this->Script(this->Frames() + 1, {pf::InputKind::KeyUp, pf::KEY_RETURN});
         }

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "framework/log.h"
@@ -571,6 +572,155 @@ TEST_F(PlayLoopTest, ACloseRequestInPlayEndsTheProgramAfterSaving) {
     EXPECT_EQ(writes.Count("scores.dat"), 1);
     EXPECT_TRUE(tree.Exists("Files/Setup.ini"));
     EXPECT_EQ(CloseRequested, 0);
+    EXPECT_TRUE(Records().empty());  // a game cut short has no record
+}
+
+// How a quit reaches the program: the window system's close request (a closed
+// window, SIGHUP, SIGTERM), or Alt+F4 held.
+enum class QuitBy { Close, AltF4 };
+
+void SendQuit(pf::Headless& h, int frame, QuitBy by) {
+    if (by == QuitBy::Close) {
+        h.Script(frame, {pf::InputKind::Quit});
+        return;
+    }
+    h.Script(frame, {pf::InputKind::KeyDown, pf::KEY_LALT});
+    h.Script(frame, {pf::InputKind::KeyDown, pf::KEY_F4});
+    // The quit window, shown next, forgets held keys and waits for a press.
+    h.Script(frame + 1, {pf::InputKind::KeyDown, pf::KEY_SPACE});
+}
+
+class QuitAtTheEndTest : public PlayLoopTest {
+protected:
+    // Plays a one-level game to its end, through the last exit or the pause menu's
+    // Quit, and quits in the first frame shown in which `now` holds, typing
+    // `typed` first when that frame is the name entry's. The program must end.
+    void PlayAndQuit(const std::string& file, bool byPause, const std::function<bool()>& now, QuitBy by,
+                     const std::string& typed = "") {
+        auto& w = UseBackend<WaitingBackend>();
+        names.pressReturn = false;
+        QuitChosen = 0;
+        std::filesystem::create_directories(tree.Path("Files/117"));
+        // Each game on a pack of its own: no progress of an earlier one in the index.
+        std::filesystem::remove_all(tree.Path("Files/117/scores.dat"));
+        std::filesystem::remove_all(tree.Path("Hopvane10_Levels"));
+        UsePack(file, {{kRoom, 600, 1}});
+        Arm();
+        if (byPause) {
+            w.Script(100, {pf::InputKind::KeyDown, pf::KEY_ESCAPE});
+            w.escReleases = 1;
+            w.ScriptKey(103, pf::KEY_DOWN);  // "Quit"
+            w.ScriptKey(106, pf::KEY_SPACE);
+        }
+        bool sent = false;
+        each = [&, byPause](int f) {
+            if (!byPause && f == 95) pla->dead = DeadExit;
+            if (sent || !now()) return;
+            sent = true;
+            const bool entry = !TextDraws(h->LastFrame(), "Enter Your Name").empty();
+            if (entry && !typed.empty()) h->ScriptText(f + 1, typed);
+            // Typed characters join the name one a frame: all are in before the quit.
+            SendQuit(*h, entry ? f + 2 + static_cast<int>(typed.size()) : f, by);
+        };
+        EXPECT_THROW(PlayGame(), FinishExit);
+        EXPECT_TRUE(sent) << "the moment to quit never came";
+    }
+
+    // The records in the score file the quit wrote.
+    std::vector<std::shared_ptr<Scores>> RecordsOnDisk() {
+        Highscores.Clear();
+        LoadScores();
+        return Records();
+    }
+};
+
+bool NameEntryShown(pf::Headless& h) { return !TextDraws(h.LastFrame(), "Enter Your Name").empty(); }
+
+// A quit between a game's end and its record makes the record as Return at the
+// name entry would, with the name as it stands, and the quit writes it with the
+// progress; then the program ends as before.
+TEST_F(QuitAtTheEndTest, AQuitBetweenTheEndOfAGameAndItsRecordStillMakesTheRecord) {
+    struct Case {
+        const char* where;
+        bool byPause;             // ended by the pause menu's Quit, else by the last exit
+        std::function<bool()> now;
+        QuitBy by;
+        const char* typed;        // typed at the name entry before the quit
+        const char* name;         // the record's name
+        int quit;                 // the record's Quit
+        const char* topLev;       // the pack's progress in the pack index
+    };
+    auto levelEnd = [] { return InGame == 1 && play.EndCode != 0; };
+    auto inMenu = [] { return InGame == 2 && QuitChosen == 1; };
+    auto menuTaken = [] { return InGame == 1 && QuitChosen == 1; };
+    auto banner = [this] { return !TextDraws(h->LastFrame(), "Complete!").empty(); };
+    auto entry = [this] { return NameEntryShown(*h); };
+    const Case cases[] = {
+        {"the frame whose level end completes the game", false, levelEnd, QuitBy::Close, "", "Player", 0, "1"},
+        {"the same frame, Alt+F4", false, levelEnd, QuitBy::AltF4, "", "Player", 0, "1"},
+        {"the pause menu's frame in which Quit is chosen", true, inMenu, QuitBy::Close, "", "Player", 1, "0"},
+        {"the play frame that takes the menu's Quit", true, menuTaken, QuitBy::Close, "", "Player", 1, "0"},
+        {"the end banner, the request waiting through the pause", false, banner, QuitBy::Close, "", "Player", 0,
+         "1"},
+        {"the name entry, a name typed", false, entry, QuitBy::Close, "Kit", "PlayerKit", 0, "1"},
+        {"the name entry, nothing typed", false, entry, QuitBy::Close, "", "Player", 0, "1"},
+        {"the name entry after the menu's Quit, Alt+F4", true, entry, QuitBy::AltF4, "Kit", "PlayerKit", 1, "0"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::string file = "end" + std::to_string(++n) + ".lev";
+        PlayAndQuit(file, c.byPause, c.now, c.by, c.typed);
+        EXPECT_EQ(Records().size(), 1u);
+        const int id = playlevel->GameMode;
+        const auto disk = RecordsOnDisk();
+        EXPECT_EQ(disk.size(), 1u);
+        if (disk.size() != 1) continue;
+        EXPECT_EQ(disk[0]->Name, c.name);
+        EXPECT_EQ(disk[0]->Quit, c.quit);
+        EXPECT_EQ(disk[0]->GameMode, id);
+        EXPECT_EQ(disk[0]->Score, c.byPause ? 0 : 600);
+        EXPECT_EQ(IndexedTopLev(file), c.topLev);
+    }
+}
+
+// A quit before the game is over, or after its record, makes no record.
+TEST_F(QuitAtTheEndTest, AQuitAtAnyOtherTimeMakesNoRecord) {
+    // The pause menu open, Quit not chosen: the game is not over.
+    PlayAndQuit("menu.lev", true, [] { return InGame == 2; }, QuitBy::Close);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_TRUE(RecordsOnDisk().empty());
+
+    // After the record, from the title: the one record stays one.
+    UseBackend<WaitingBackend>();
+    names.pressReturn = true;
+    UsePack("done.lev", {{kRoom, 600, 1}});
+    Arm();
+    each = [](int f) {
+        if (f == 95) pla->dead = DeadExit;
+    };
+    EXPECT_EQ(PlayGame(), 0);
+    ASSERT_EQ(Records().size(), 1u);
+    CloseRequested = 1;  // the quit waits for no one
+    EXPECT_THROW(Finish(), FinishExit);
+    EXPECT_EQ(RecordsOnDisk().size(), 1u);
+
+    // After an editor test run that the pause menu's Quit ended.
+    auto& t = UseBackend<WaitingBackend>();
+    EditMode = 1;
+    LevEd[MapIndex(1, 1)] = TileStart;
+    for (int x = 0; x < 6; ++x) LevEd[MapIndex(x, 2)] = 2;
+    Arm();
+    t.Script(40, {pf::InputKind::KeyDown, pf::KEY_ESCAPE});
+    t.escReleases = 1;
+    t.ScriptKey(43, pf::KEY_DOWN);
+    t.ScriptKey(46, pf::KEY_SPACE);
+    EXPECT_EQ(PlayGame(), 0);
+    EditMode = 0;
+    CloseRequested = 1;
+    EXPECT_THROW(Finish(), FinishExit);
+    EXPECT_TRUE(Records().empty());
+    EXPECT_TRUE(RecordsOnDisk().empty());
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ extern int CloseRequested;
 
 // The pause menu during play: 1 Continue, 99 Quit.
 int PauseMe();
+// 1 from the moment the pause menu's Quit is chosen until the fps that opened the
+// menu hands the 99 back to play: a quit in between comes after the game's end.
+extern int QuitChosen;
 
 // F11: writes the frame drawn so far as a PNG into Files/.
 void SaveScreenshot();

@@ -126,6 +126,9 @@ struct Hooks {
     std::function<void()> getLevs;       // pack scan
     std::function<int()> playGame;       // from the title screen
     std::function<int()> editor;         // from the title screen
+    // From Finish, before anything is saved: a game that is over but has no
+    // record yet (its name entry, say, was cut short) gets its record now.
+    std::function<void()> quitting;
 };
 extern Hooks hooks;
 

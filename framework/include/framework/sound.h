@@ -37,6 +37,10 @@ enum SoundEffect : int {
     SfxUnlocked = 29,      // the exit opens: the last must-collect sphere; the intro's "Unlocked"
     SfxMenu = 30,          // the title screen's moves
 };
+// The effects the game plays, first to last: the data tree ships these, and one
+// that is missing is named in the log. The other numbers are loaded if present.
+constexpr int kFirstPlayedSfx = SfxStep;
+constexpr int kLastPlayedSfx = SfxMenu;
 
 // The effect slot used last; the first effect after start takes slot 21.
 extern int LChan;

@@ -9,10 +9,15 @@ namespace hv {
 
 // One whole game (or, with EditMode 1, one editor test run). Returns 0.
 int PlayGame();
+// Run by the quit: a game from the title that is over (or that the pause menu's
+// Quit has just ended) but has no record yet gets its progress and its record,
+// with the name as it stands, as the end of the game would have made them.
+void RecordEndedGame();
 // The game's images, after the speed test and the music samples; last the
 // tile-code table. Run at every display set-up.
 void LoadGame();
-// Puts the level loader's hooks, hooks.loadGame and hooks.playGame in place.
+// Puts the level loader's hooks, hooks.loadGame, hooks.playGame and hooks.quitting
+// in place.
 void InstallGameHooks();
 
 // Images loaded by LoadGame (0 = none). The tile sheets, backdrops and clouds

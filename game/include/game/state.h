@@ -51,6 +51,10 @@ struct PlayLoop {
     float aimzoom = 1;
     int bonusleft = 0;               // speed-bonus frames still to count into score
     float oldscrx = 0, oldscry = 0;  // the camera before this frame's easing
+    // A game from the title owes its record from its start until the record is
+    // made; a quit in between makes it if the game is over by then.
+    bool recordOwed = false;
+    bool progressSaved = false;  // TopLev raised and the pack index written
 };
 extern PlayLoop play;
 
