@@ -154,6 +154,12 @@ public:
     Session& operator=(const Session&) = delete;
 
     Result Play(const Options& options);
+    // Plays `options` once with each of `inputs` in place of its own input, each
+    // giving just the Result Play gives. The frames in which inputs hold the same
+    // controls from the first frame on are played once, for all of them: the play
+    // forks a process where they part (the frame after an input's last counts as
+    // a part), so a tree of scripts costs its distinct frames only.
+    std::vector<Result> PlayShared(const Options& options, const std::vector<std::vector<InputRun>>& inputs);
     // The pack's playable levels.
     int Levels() const;
 
