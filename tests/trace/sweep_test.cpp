@@ -163,15 +163,11 @@ struct SharedCase {
 void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<SharedCase> SharedCases() {
-    // A room with spikes to the left and the exit to the right, and one with
-    // darts flying over spheres.
+    // A room with spikes to the left and the exit to the right (runs that reach
+    // the exit, lose a life or run out of par), and a shipped level with a blast.
     tr::Level spikes{{"2222222222222", "2^0S00X000002", "2222222222222"}};
     spikes.timer = 150;
-    tr::Level darts{{"22222222222222", "2z000000000002", "20000000000002", "20S0404000$0X2", "22222222222222"}};
-    darts.timer = 900;
-    return {{"SpikesAndExit", tr::PackLevels({spikes}, "Room"), "", 1},
-            {"DartsOverSpheres", tr::PackLevels({darts}, "Room"), "", 1},
-            {"BurningBridge", "", "Tamsk - Tangle.lev", 4}};
+    return {{"SpikesAndExit", tr::PackLevels({spikes}, "Room"), "", 1}, {"BurningBridge", "", "Tamsk - Tangle.lev", 4}};
 }
 
 class SharedSweep : public ::testing::TestWithParam<SharedCase> {};

@@ -416,6 +416,7 @@ private:
         std::tie(f.draws, f.drawCalls) = backend_->TakeDraws();
         for (const auto& [x, y] : o_->watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
         for (const auto& m : baddies) f.moverList.push_back({m->t, m->x, m->y, m->ox, m->oy});
+        if (o_->lastFrameOnly) result_.frames.clear();
         result_.frames.push_back(std::move(f));
     }
 

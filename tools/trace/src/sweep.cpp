@@ -128,6 +128,7 @@ SweepResult Sweep(Session& session, const Options& options, bool shareFrames) {
     }
     std::vector<Result> played;
     if (shareFrames) {
+        run.lastFrameOnly = true;  // all a run's outcome reads
         played = session.PlayShared(run, inputs);
     } else {
         for (const auto& in : inputs) {

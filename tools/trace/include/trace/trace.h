@@ -82,6 +82,7 @@ struct Options {
     bool movers = false;       // Format prints the movers_list column
     bool draws = false;        // digest every frame's draws (Format prints the draws column)
     bool plainSweeps = false;  // both tile passes visit every cell (the reference for their own choice)
+    bool lastFrameOnly = false;  // Result::frames keeps the last frame's record alone
     // When set: stop after the first frame for which it answers true (outcome Frames).
     std::function<bool(const Frame&)> until;
 };
