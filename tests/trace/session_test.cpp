@@ -3,6 +3,7 @@
 // did to the clock, the generator, the pack's progress or the level's values.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,60 @@ TEST(Session, EveryPlayGivesTheRecordsOfAFreshRun) {
         const tr::Result alone = tr::Run(plays[i]);
         EXPECT_EQ(Everything(together[i], plays[i]), Everything(alone, plays[i])) << "play " << i + 1;
         EXPECT_EQ(together[i].outcome, alone.outcome) << "play " << i + 1;
+    }
+}
+
+// Plays that share their first frames: each input gives the records a play of
+// its own gives, wherever the inputs part (at the first frame, within a run,
+// where the shorter one ends, inside the pause menu) and whether the game stops
+// before or after they part.
+TEST(Session, SharedPlaysGiveTheRecordsOfPlaysOnTheirOwn) {
+    const std::string pack = Pack();
+    struct Case {
+        const char* what;
+        std::function<void(tr::Options&)> set;
+        std::vector<const char*> inputs;
+    };
+    const std::vector<Case> cases = {
+        {"to the exit on the darts' level",
+         [](tr::Options& o) {
+             o.level = 4;
+             o.stopAtExit = true;
+             o.frames = 700;
+             o.watch = {{13, 4}, {5, 6}};
+         },
+         {"150 -\n400 right\n", "150 -\n400 right\n", "150 -\n200 right\n", "150 -\n60 right\n1 -\n300 right+jumpright\n",
+          "150 -\n60 right\n50 left\n", "150 -\n60 right\n1 esc\n20 -\n1 esc\n300 right\n",
+          "150 -\n60 right\n1 esc\n20 down\n1 esc\n300 right\n", "150 -\n60 right\n1 esc\n", "400 right\n",
+          "1 restart\n400 right\n", "", "750 -\n10 right\n", "750 -\n10 left\n"}},
+        {"a stop of the caller's own, in one-button style",
+         [](tr::Options& o) {
+             o.level = 3;
+             o.style = 1;
+             o.seed = 4242;
+             o.frames = 600;
+             o.until = [](const tr::Frame& f) { return f.x >= 8; };
+         },
+         {"400 right+jumpright\n", "100 right+jumpright\n300 left\n", "100 right+jumpright\n300 right\n", "100 right\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tr::Options o = Base(pack);
+        c.set(o);
+        std::vector<std::vector<tr::InputRun>> inputs;
+        for (const char* in : c.inputs) inputs.push_back(tr::ParseInput(in));
+        tr::Session session(o);
+        const std::vector<tr::Result> shared = session.PlayShared(o, inputs);
+        ASSERT_EQ(shared.size(), inputs.size());
+        for (size_t i = 0; i < inputs.size(); ++i) {
+            tr::Options alone = o;
+            alone.input = inputs[i];
+            const tr::Result own = session.Play(alone);
+            EXPECT_EQ(Everything(shared[i], alone), Everything(own, alone)) << "input " << i + 1;
+            EXPECT_EQ(shared[i].outcome, own.outcome) << "input " << i + 1;
+        }
+        inputs.push_back({{-1, tr::Right}});
+        EXPECT_THROW(session.PlayShared(o, inputs), tr::Error);
     }
 }
 

@@ -195,6 +195,53 @@ TEST(Sweep, CatchesTheScriptsThatReachTheExitInTimeAndStopsTheRest) {
     EXPECT_EQ(r.from, lastLanding + 1);
 }
 
+// Where the sweep's scripts agree (the wait for the landing, a direction held
+// before a jump, a turn or a later one), their frames are played once: each run
+// still comes out as its script played on its own from the start-up gives it.
+struct SharedCase {
+    std::string name;
+    std::string packText;  // an inline level ...
+    std::string file;      // ... or a shipped pack's
+    int level = 1;
+};
+
+void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<SharedCase> SharedCases() {
+    // A room with spikes to the left and the exit to the right (runs that reach
+    // the exit, lose a life or run out of par), and a shipped level with a blast.
+    tr::Level spikes{{"2222222222222", "2^0S00X000002", "2222222222222"}};
+    spikes.timer = 150;
+    return {{"SpikesAndExit", tr::PackLevels({spikes}, "Room"), "", 1}, {"BurningBridge", "", "Tamsk - Tangle.lev", 4}};
+}
+
+class SharedSweep : public ::testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedSweep, GivesTheRunsOfScriptsPlayedOnTheirOwn) {
+    const SharedCase& c = GetParam();
+    tr::Options o;
+    o.tree = HOPVANE_TREE_DIR;
+    o.packText = c.packText;
+    if (!c.file.empty()) o.packFile = (kShipped / c.file).string();
+    o.level = c.level;
+    tr::Session session(o);
+    const tr::SweepResult shared = tr::Sweep(session, o);
+    const tr::SweepResult own = tr::Sweep(session, o, false);
+    EXPECT_EQ(shared.title, own.title);
+    EXPECT_EQ(shared.par, own.par);
+    EXPECT_EQ(shared.from, own.from);
+    ASSERT_EQ(shared.runs.size(), own.runs.size());
+    for (size_t i = 0; i < own.runs.size(); ++i) {
+        const tr::SweepRun &a = shared.runs[i], &b = own.runs[i];
+        EXPECT_EQ(a.script, b.script);
+        EXPECT_TRUE(a.end == b.end && a.clock == b.clock && a.frame == b.frame)
+            << "shared: " << tr::Describe(shared, a) << "\n  alone: " << tr::Describe(own, b);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SharedSweep, ::testing::ValuesIn(SharedCases()),
+                         [](const ::testing::TestParamInfo<SharedCase>& info) { return info.param.name; });
+
 class OneIdeaSweep : public ::testing::TestWithParam<Covered> {};
 
 TEST_P(OneIdeaSweep, NoCarelessScriptReachesTheExitWithinThePar) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -75,12 +76,16 @@ public:
     // The controls of the play to come (a backend may serve several plays in turn).
     void UseInput(const std::vector<InputRun>& runs) { runs_ = runs; }
     void KeepDraws(bool keep) { keepDraws_ = keep; }
+    // Called with an input frame's number just before its controls can first be
+    // read: a shared play forks there when its inputs part.
+    void BeforeFrame(std::function<void(int)> call) { beforeFrame_ = std::move(call); }
 
     // From the game's first level load on, input frame 1 is being played.
     void Arm() {
         for (const ControlKey& c : kControlKeys) codes_.push_back(c.slot < 0 ? kEscKey : KeyV[c.slot]);
         armed_ = true;
-        inputFrame_ = 1;
+        inputFrame_ = 0;
+        NextFrame();
     }
     std::vector<Sound> TakeSounds() { return std::exchange(sounds_, {}); }
     // The digest and count of the draws since the last call.
@@ -129,7 +134,7 @@ public:
         idleSleeps_ = 0;
         pf::Headless::Show(sync);
         if (!armed_) return;
-        ++inputFrame_;
+        NextFrame();
         // The pause menu waits for a player; a frame after the controls have run
         // out (the one that acts on the last of them) none will come.
         if (InGame == 2 && inputFrame_ > InputFrames() + 1) throw Stop{};
@@ -138,7 +143,7 @@ public:
         pf::Headless::Sleep(millis);
         if (armed_ && ++idleSleeps_ > kIdleSleepsPerFrame) {
             idleSleeps_ = 0;
-            ++inputFrame_;
+            NextFrame();
         }
     }
     void NoteSound(const Sound& s) {
@@ -146,6 +151,10 @@ public:
     }
 
 private:
+    void NextFrame() {
+        if (beforeFrame_) beforeFrame_(inputFrame_ + 1);
+        ++inputFrame_;
+    }
     int InputFrames() const {
         int n = 0;
         for (const InputRun& r : runs_) n += r.count;
@@ -170,6 +179,7 @@ private:
     void Mix(uint32_t v) { drawDigest_ = (drawDigest_ ^ v) * 1099511628211ull; }
 
     std::vector<InputRun> runs_;
+    std::function<void(int)> beforeFrame_;
     std::vector<int> codes_;
     bool keepDraws_ = false;
     std::map<int, int> images_, fonts_;
@@ -320,6 +330,11 @@ public:
         return 0;
     }
 
+    // A call made just before an input frame's controls can first be read, with
+    // the frame's number; it may change the input from that frame on.
+    void BeforeFrame(std::function<void(int)> call) { backend_->BeforeFrame(std::move(call)); }
+    void UseInput(const std::vector<InputRun>& runs) { backend_->UseInput(runs); }
+
     // One game from the started program, as Run plays it.
     Result Play(const Options& o) {
         o_ = &o;
@@ -403,6 +418,7 @@ private:
         std::tie(f.draws, f.drawCalls) = backend_->TakeDraws();
         for (const auto& [x, y] : o_->watch) f.cells.push_back({x, y, Map[MapIndex(x, y)], MapT[MapIndex(x, y)]});
         for (const auto& m : baddies) f.moverList.push_back({m->t, m->x, m->y, m->ox, m->oy});
+        if (o_->lastFrameOnly) result_.frames.clear();
         result_.frames.push_back(std::move(f));
     }
 
@@ -519,6 +535,7 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
+    bool AtEnd() const { return at_ >= data.size(); }
     std::string Text() {
         const auto n = static_cast<size_t>(Int());
         if (n > data.size() - at_) throw Error("a play's record came back cut short");
@@ -647,6 +664,182 @@ Result PlayApart(Program& program, const Options& o) {
     return Read(b);
 }
 
+// The controls of each frame of an input.
+std::vector<unsigned> PerFrame(const std::vector<InputRun>& runs) {
+    std::vector<unsigned> out;
+    for (const InputRun& r : runs) out.insert(out.end(), static_cast<size_t>(r.count), r.controls);
+    return out;
+}
+
+// The plays of one options with many inputs, in the process forked for them.
+// The process plays a group of inputs that hold the same controls in every
+// frame so far; before the first frame in which they part it forks, one process
+// for each set of inputs alike in that frame, run one after the other (the last
+// set goes on in the process itself). Every process writes the result of its
+// group's inputs once its game ends. The messages never interleave, since only
+// one process of the tree plays at any time.
+class SharedPlay {
+public:
+    SharedPlay(Program& program, const std::vector<std::vector<InputRun>>& inputs, int out)
+        : program_(program), inputs_(inputs), out_(out) {
+        for (const auto& in : inputs) frames_.push_back(PerFrame(in));
+        std::vector<size_t> all(inputs.size());
+        for (size_t i = 0; i < all.size(); ++i) all[i] = i;
+        Take(std::move(all));
+    }
+
+    // Plays the game and writes a message for each input; returns in every process.
+    void Play(const Options& o) {
+        program_.BeforeFrame([this](int next) { Part(next); });
+        Bytes b;
+        try {
+            Options first = o;
+            first.input = inputs_[group_.front()];
+            const Result r = program_.Play(first);
+            Bytes played;
+            Write(played, r);
+            for (size_t i : group_) {
+                b.Put(kPlayed);
+                b.Put(static_cast<int64_t>(i));
+                b.Put(played.data);
+            }
+        } catch (const std::exception& e) {
+            Fail(b, group_, e.what());
+        }
+        Send(b);
+    }
+
+private:
+    // The input frames from the first on in which all of the group hold the
+    // same controls; INT_MAX when the inputs are the same throughout.
+    int Agreed() const {
+        const std::vector<unsigned>& a = frames_[group_.front()];
+        size_t agreed = SIZE_MAX;
+        for (size_t i : group_) {
+            const std::vector<unsigned>& b = frames_[i];
+            const size_t n = std::min(a.size(), b.size());
+            const size_t same = static_cast<size_t>(std::mismatch(a.begin(), a.begin() + n, b.begin()).first - a.begin());
+            if (same < n || a.size() != b.size()) agreed = std::min(agreed, same);
+        }
+        return agreed >= static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(agreed);
+    }
+
+    void Take(std::vector<size_t> group) {
+        group_ = std::move(group);
+        agreed_ = Agreed();
+        program_.UseInput(inputs_[group_.front()]);
+    }
+
+    // Before input frame `next`: where the group parts, a process for each way.
+    void Part(int next) {
+        if (agreed_ == INT_MAX || next != agreed_ + 1) return;
+        // A frame past an input's end holds no controls, but ends the input.
+        constexpr unsigned kEnded = UINT_MAX;
+        std::vector<unsigned> keys;
+        std::vector<std::vector<size_t>> ways;
+        for (size_t i : group_) {
+            const std::vector<unsigned>& f = frames_[i];
+            const unsigned key = static_cast<size_t>(next) <= f.size() ? f[static_cast<size_t>(next) - 1] : kEnded;
+            const size_t at = static_cast<size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+            if (at == keys.size()) {
+                keys.push_back(key);
+                ways.emplace_back();
+            }
+            ways[at].push_back(i);
+        }
+        for (size_t w = 0; w + 1 < ways.size(); ++w) {
+            std::fflush(nullptr);
+            const pid_t child = fork();
+            if (child < 0) throw Error("cannot start a process for a play");
+            if (child == 0) {
+                Take(std::move(ways[w]));
+                return;
+            }
+            int status = 0;
+            while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                Bytes b;
+                Fail(b, ways[w], "a play's process ended abnormally");
+                Send(b);
+            }
+        }
+        Take(std::move(ways.back()));
+    }
+
+    static void Fail(Bytes& b, const std::vector<size_t>& group, const std::string& why) {
+        for (size_t i : group) {
+            b.Put(kFailed);
+            b.Put(static_cast<int64_t>(i));
+            b.Put(why);
+        }
+    }
+    void Send(const Bytes& b) {
+        for (size_t at = 0; at < b.data.size();) {
+            const ssize_t n = write(out_, b.data.data() + at, b.data.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) _exit(1);
+            at += static_cast<size_t>(n);
+        }
+    }
+
+    Program& program_;
+    const std::vector<std::vector<InputRun>>& inputs_;
+    std::vector<std::vector<unsigned>> frames_;
+    std::vector<size_t> group_;  // the inputs this process plays
+    int agreed_ = 0;             // they hold the same controls in input frames 1 to this
+    int out_;
+};
+
+// The plays of every input from one fork of the session, sharing the frames in
+// which their inputs agree.
+std::vector<Result> PlaySharedApart(Program& program, const Options& o, const std::vector<std::vector<InputRun>>& inputs) {
+    int fds[2];
+    if (pipe(fds) != 0) throw Error("cannot make a pipe for a play");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        throw Error("cannot start a process for a play");
+    }
+    if (child == 0) {
+        close(fds[0]);
+        SharedPlay(program, inputs, fds[1]).Play(o);
+        _exit(0);  // no exit handlers: the program's tree belongs to the parent
+    }
+    close(fds[1]);
+    Bytes b;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        b.data.append(buf, static_cast<size_t>(n));
+    }
+    close(fds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("a play's process ended abnormally");
+    std::vector<std::optional<Result>> got(inputs.size());
+    while (!b.AtEnd()) {
+        const int64_t kind = b.Int();
+        const int64_t i = b.Int();
+        if (i < 0 || static_cast<size_t>(i) >= got.size()) throw Error("a play's record came back garbled");
+        if (kind == kFailed) throw Error(b.Text());
+        Bytes one;
+        one.data = b.Text();
+        got[static_cast<size_t>(i)] = Read(one);
+    }
+    std::vector<Result> out;
+    for (auto& r : got) {
+        if (!r) throw Error("a play's process ended abnormally");
+        out.push_back(std::move(*r));
+    }
+    return out;
+}
+
 }  // namespace
 
 Result Run(const Options& o) {
@@ -676,6 +869,20 @@ Result Session::Play(const Options& o) {
     if (o.tree != s.tree || o.packFile != s.packFile || (o.packFile.empty() && o.packText != s.packText))
         throw Error("a session plays the tree and pack it started with");
     return PlayApart(impl_->program, o);
+}
+
+std::vector<Result> Session::PlayShared(const Options& o, const std::vector<std::vector<InputRun>>& inputs) {
+    Options each = o;
+    for (const auto& in : inputs) {
+        each.input = in;
+        Check(each);
+    }
+    Check(o);
+    const Impl& s = *impl_;
+    if (o.tree != s.tree || o.packFile != s.packFile || (o.packFile.empty() && o.packText != s.packText))
+        throw Error("a session plays the tree and pack it started with");
+    if (inputs.empty()) return {};
+    return PlaySharedApart(impl_->program, o, inputs);
 }
 
 std::vector<Result> RunEach(const std::vector<Options>& plays) {

@@ -168,7 +168,7 @@ Result Landing(Session& session, const Options& options) {
     return landing;
 }
 
-SweepResult Sweep(Session& session, const Options& options) {
+SweepResult Sweep(Session& session, const Options& options, bool shareFrames) {
     SweepResult result;
     // Every script starts in the frame in which the player can first act.
     const Result landing = Landing(session, options);
@@ -184,11 +184,25 @@ SweepResult Sweep(Session& session, const Options& options) {
     run.stopAtExit = true;
     run.frames = std::max(par, 0) + kPastPar;
     run.until = [par](const Frame& f) { return (f.dead != 0 && f.dead != DeadExit) || f.clock >= par; };
-    for (const Script& s : CarelessScripts(run.frames - result.from + 1)) {
-        run.input.assign(1, InputRun{result.from - 1, 0});
-        run.input.insert(run.input.end(), s.input.begin(), s.input.end());
-        const Result r = session.Play(run);
-        SweepRun out{s.name};
+    const std::vector<Script> scripts = CarelessScripts(run.frames - result.from + 1);
+    std::vector<std::vector<InputRun>> inputs;
+    for (const Script& s : scripts) {
+        inputs.emplace_back(1, InputRun{result.from - 1, 0});
+        inputs.back().insert(inputs.back().end(), s.input.begin(), s.input.end());
+    }
+    std::vector<Result> played;
+    if (shareFrames) {
+        run.lastFrameOnly = true;  // all a run's outcome reads
+        played = session.PlayShared(run, inputs);
+    } else {
+        for (const auto& in : inputs) {
+            run.input = in;
+            played.push_back(session.Play(run));
+        }
+    }
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        const Result& r = played[i];
+        SweepRun out{scripts[i].name};
         const Frame* last = r.frames.empty() ? nullptr : &r.frames.back();
         out.clock = last ? last->clock : 0;
         out.frame = r.endFrame;

@@ -59,7 +59,10 @@ Result Landing(Session& session, const Options& options);
 // Plays every script on the level `options` start at, in the session (whose tree
 // and pack `options` name). Each run stops at the exit, at the first life lost
 // (the level starts again, and the script's idea no longer lines up with it) or
-// once the par has run out. Throws Error for a level without a par.
-SweepResult Sweep(Session& session, const Options& options);
+// once the par has run out. Throws Error for a level without a par. The scripts
+// share the frames in which their inputs agree (the wait for the landing above
+// all), played once (Session::PlayShared); with `shareFrames` false each is
+// played on its own from the start-up instead, the same runs at a higher cost.
+SweepResult Sweep(Session& session, const Options& options, bool shareFrames = true);
 
 }  // namespace hv::trace

@@ -83,6 +83,7 @@ struct Options {
     bool movers = false;       // Format prints the movers_list column
     bool draws = false;        // digest every frame's draws (Format prints the draws column)
     bool plainSweeps = false;  // both tile passes visit every cell (the reference for their own choice)
+    bool lastFrameOnly = false;  // Result::frames keeps the last frame's record alone
     // When set: stop after the first frame for which it answers true (outcome Frames).
     std::function<bool(const Frame&)> until;
 };
@@ -155,6 +156,12 @@ public:
     Session& operator=(const Session&) = delete;
 
     Result Play(const Options& options);
+    // Plays `options` once with each of `inputs` in place of its own input, each
+    // giving just the Result Play gives. The frames in which inputs hold the same
+    // controls from the first frame on are played once, for all of them: the play
+    // forks a process where they part (the frame after an input's last counts as
+    // a part), so a tree of scripts costs its distinct frames only.
+    std::vector<Result> PlayShared(const Options& options, const std::vector<std::vector<InputRun>>& inputs);
     // The pack's playable levels.
     int Levels() const;
 
