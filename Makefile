@@ -6,6 +6,13 @@ TREE := build/Hopvane
 # The tests' own data tree, beside the sanitizer build; the tests find it through
 # HOPVANE_TREE_DIR (tests/CMakeLists.txt), so the player's tree is never touched.
 TEST_TREE := $(ASAN)/Hopvane
+# The shipped levels' own checks (every solution replayed, the careless-play
+# sweep, the trace identity of the tile passes) play a great many frames: they run
+# in an optimised build of their own, with its own data tree; everything else,
+# the play timelines and the soak included, runs under the sanitizers.
+PLAYS := build/plays
+PLAYS_TREE := $(PLAYS)/Hopvane
+PLAYS_TESTS := ^(Packs/ShippedReplay|Shipped/SweepIdentity|Shipped/OneIdeaSweep)\.
 # libFuzzer builds (clang): `make fuzz SECONDS=N` runs each target N seconds.
 FUZZ := build/fuzz
 SECONDS ?= 60
@@ -34,17 +41,22 @@ run: tree
 build-test: deps
 	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DHOPVANE_SANITIZE=ON -DHOPVANE_TESTS=ON -DHOPVANE_BENCH=OFF >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
+	@cmake -S . -B $(PLAYS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOPVANE_TESTS=ON -DHOPVANE_BENCH=OFF >/dev/null
+	@cmake --build $(PLAYS) -j $(JOBS) --target test_trace hopvane-trace hopvane hopvane-gen
 
 tree-test: build-test
 	@# No player keeps levels here: the tests' tree always gets the shipped packs as they are now.
 	@for f in data/levels/*.lev; do rm -f "$(TEST_TREE)/Hopvane10_Levels/$$(basename "$$f")"; done
 	@scripts/make-tree.sh $(ASAN) $(TEST_TREE)
+	@for f in data/levels/*.lev; do rm -f "$(PLAYS_TREE)/Hopvane10_Levels/$$(basename "$$f")"; done
+	@scripts/make-tree.sh $(PLAYS) $(PLAYS_TREE)
 
 test:
 	@scripts/leaves-alone.sh $(TREE) $(MAKE) --no-print-directory test-run JOBS=$(JOBS)
 
 test-run: tree-test
-	cd $(ASAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 ctest --output-on-failure -j $(JOBS) -E '$(PLAYS_TESTS)'
+	cd $(PLAYS) && ctest --output-on-failure -j $(JOBS) -R '$(PLAYS_TESTS)'
 
 # The long soak: every shipped level played FRAMES frames on random controls.
 FRAMES ?= 20000
@@ -77,4 +89,4 @@ fuzz:
 	done
 
 clean:
-	rm -rf $(REL) $(ASAN) $(FUZZ)
+	rm -rf $(REL) $(ASAN) $(PLAYS) $(FUZZ)
