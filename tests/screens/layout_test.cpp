@@ -1,7 +1,8 @@
 // Every screen of the game, played through headless with the shipped faces and
-// pictures at 1024x768 and at 1600x900: no two texts placed apart run into each
-// other, and every text stays inside its window, and inside the button, binding
-// square or panel it is written on.
+// pictures at 1024x768 and at 1600x900 (and, not yet passing, at the sizes below
+// 1024 wide where the fonts grow): no two texts placed apart run into each other,
+// and every text stays inside its window, and inside the button, binding square
+// or panel it is written on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +129,15 @@ bool Overlap(const pf::TextPlaced& a, const pf::TextPlaced& b, float down = kEdg
     return false;
 }
 
+// How far down the glyphs of the two texts that meet across run into each other.
+float Depth(const pf::TextPlaced& a, const pf::TextPlaced& b) {
+    float most = 0;
+    for (const auto& g : a.glyphs)
+        for (const auto& h : b.glyphs)
+            if (Meet(g.x0, g.x1, h.x0, h.x1)) most = std::max(most, std::min(g.y1, h.y1) - std::max(g.y0, h.y0));
+    return most;
+}
+
 std::string Describe(const pf::TextPlaced& t) {
     std::ostringstream s;
     s << '"' << t.text << "\" at (" << t.x0 << ", " << t.y0 << ")-(" << t.x1 << ", " << t.y1 << ")";
@@ -183,7 +193,7 @@ public:
         int readyAt = -1;
         p.onFrame = [&](int f) {
             // The quit window is the last screen: kept as it shows, then any key.
-            if (p.width == 640 && p.height == 480 && p.depth == 0) {
+            if (at >= steps.size() && p.width == 640 && p.height == 480 && p.depth == 0) {
                 Keep("quit screen", p, "", 0, 640, 480);
                 p.Script(f, {InputKind::KeyDown, pf::KEY_SPACE});
                 return true;
@@ -345,6 +355,10 @@ struct Rule {
     float bottomSlack = 0;  // descenders may reach this far below the window (the editor's tabs)
     bool scrolling = false;  // lists that scroll past the window's edges and under the headings
     float lineTouch = kEdge;  // how far one line's descenders may reach into the next line's tallest letters
+    // Where the fonts grow (displays narrower than 900) and the places stay, lines
+    // set for the native sizes may run this far into each other ...
+    float grownTouch = 0;
+    float grownTop = 0;  // ... and labels reach this far above the picture they are on
 };
 // The chooser's headings and button stand over its two scrolling lists.
 bool OverList(const pf::TextPlaced& t, const Rule& rule) {
@@ -359,26 +373,34 @@ constexpr float kTabTails = 2;
 // reach the top of an "L" below by the few pixels its ascender and descender
 // together pass 60 (8 in the shipped face).
 constexpr float kTitleLinesTouch = 9;
+// Where the fonts grow, the debug panel's lines (the main face at 33 pixels)
+// stay 20 pixels apart, so a "y" or "g" reaches the next line's capitals; the
+// quit window's title (86 pixels) stays 54 pixels above the next line (38), so
+// its letters sit on that line's capitals. The faces keep each to a few pixels.
+constexpr float kGrownDebugLines = 3, kGrownQuitTitle = 4;
+// ... and a tab's label (22 pixels) is taller than the 16 pixels of the tab the
+// window shows: its capitals reach above the tab's picture.
+constexpr float kGrownTabLabel = 2;
 const Rule kScreens[] = {
-    {"title", true},
-    {"options overlay"},
-    {"debug panel"},
-    {"level intro"},
-    {"status bar"},
-    {"level end"},
-    {"unlock banner"},
-    {"pause menu", false, "#117 : Hopvane 2010 edition"},
-    {"name entry"},
-    {"editor", false, "", "", kTabTails},
-    {"editor tooltip", false, "", "", kTabTails},
-    {"editor tab Extra", false, "", "", kTabTails},
-    {"editor tab Collect", false, "", "", kTabTails},
-    {"editor tab Death", false, "", "", kTabTails},
-    {"editor settings", false, "", "", kTabTails},
-    {"chooser", false, "", "Save", kTabTails, true},
-    {"save confirmation", false, "", "", 0, false, kTitleLinesTouch},
-    {"editor notice", false, "", "", kTabTails},
-    {"quit screen"},
+    {.screen = "title", .creditsPanel = true},
+    {.screen = "options overlay"},
+    {.screen = "debug panel", .grownTouch = kGrownDebugLines},
+    {.screen = "level intro"},
+    {.screen = "status bar"},
+    {.screen = "level end"},
+    {.screen = "unlock banner"},
+    {.screen = "pause menu", .decoration = "#117 : Hopvane 2010 edition"},
+    {.screen = "name entry"},
+    {.screen = "editor", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "editor tooltip", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "editor tab Extra", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "editor tab Collect", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "editor tab Death", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "editor settings", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "chooser", .overPicture = "Save", .bottomSlack = kTabTails, .scrolling = true, .grownTop = kGrownTabLabel},
+    {.screen = "save confirmation", .lineTouch = kTitleLinesTouch},
+    {.screen = "editor notice", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
+    {.screen = "quit screen", .grownTouch = kGrownQuitTitle},
 };
 
 bool Outside(const pf::TextPlaced& t, const Rect& r) {
@@ -388,7 +410,7 @@ bool Outside(const pf::TextPlaced& t, const Rect& r) {
 // on its way in or out, one cut by a side is too wide.
 bool InsideDown(const pf::TextPlaced& t, const Rect& r) { return t.y0 >= r.y0 - kEdge && t.y1 <= r.y1 + kEdge; }
 
-void Check(const Screen& s, const Rule& rule, const std::string& size) {
+void Check(const Screen& s, const Rule& rule, const std::string& size, bool grown) {
     SCOPED_TRACE(s.name + " at " + size);
     const Rect window{0, 0, s.width, s.height};
     // Texts that show: not faded out, not off the window, not scrolled partly off
@@ -402,11 +424,13 @@ void Check(const Screen& s, const Rule& rule, const std::string& size) {
     const Rect slack{0, 0, s.width, s.height + rule.bottomSlack};
     for (const pf::TextPlaced* t : seen) {
         EXPECT_TRUE(Inside(*t, slack)) << Describe(*t) << " leaves the window " << s.width << "x" << s.height;
-        if (t->text == rule.overPicture) continue;
+        // The lists' rows scroll under their headings, which are not written on them.
+        if (t->text == rule.overPicture || (rule.scrolling && OverList(*t, rule))) continue;
         for (const Rect& h : s.holders) {
             const float cx = (t->x0 + t->x1) / 2, cy = (t->y0 + t->y1) / 2;
+            const Rect room{h.x0, h.y0 - (grown ? rule.grownTop : 0), h.x1, h.y1};
             if (cx > h.x0 && cx < h.x1 && cy > h.y0 && cy < h.y1) {
-                EXPECT_TRUE(Inside(*t, h)) << Describe(*t) << " runs off the picture it is on, (" << h.x0 << ", "
+                EXPECT_TRUE(Inside(*t, room)) << Describe(*t) << " runs off the picture it is on, (" << h.x0 << ", "
                                            << h.y0 << ")-(" << h.x1 << ", " << h.y1 << ")";
             }
         }
@@ -433,10 +457,13 @@ void Check(const Screen& s, const Rule& rule, const std::string& size) {
     for (size_t i = 0; i < faces.size(); ++i)
         for (size_t j = i + 1; j < faces.size(); ++j) {
             if (rule.scrolling && OverList(*faces[i], rule) != OverList(*faces[j], rule)) continue;
-            EXPECT_FALSE(Overlap(*faces[i], *faces[j], rule.lineTouch))
-                << Describe(*faces[i]) << " runs into " << Describe(*faces[j]);
+            EXPECT_FALSE(Overlap(*faces[i], *faces[j], grown ? std::max(rule.lineTouch, rule.grownTouch) : rule.lineTouch))
+                << Describe(*faces[i]) << " runs into " << Describe(*faces[j]) << " by "
+                << Depth(*faces[i], *faces[j]);
         }
 }
+
+constexpr int kFontsGrowBelow = 900;  // display width
 
 void CheckAll(int width, int height) {
     Walk w(width, height);
@@ -450,12 +477,29 @@ void CheckAll(int width, int height) {
             ADD_FAILURE() << rule.screen << " at " << size << " was never shown";
             continue;
         }
-        Check(it->second, rule, size);
+        Check(it->second, rule, size, width < kFontsGrowBelow);
     }
 }
 
-TEST(ScreenLayout, EveryTextReadsWholeAt1024x768) { CheckAll(1024, 768); }
+struct Size {
+    int width, height;
+};
+// The native 4:3 and 16:9 layouts.
+const Size kSizes[] = {{1024, 768}, {1600, 900}};
+// The sizes below 1024 wide the settings offer, where the fonts grow on the same
+// virtual screen. The shipped faces do not fit them yet (credit lines, tab labels,
+// the options' quality label, the level end's and the save prompt's title lines):
+// run with --gtest_also_run_disabled_tests to see where.
+const Size kGrownSizes[] = {{640, 480}, {800, 600}};
 
-TEST(ScreenLayout, EveryTextReadsWholeAt1600x900) { CheckAll(1600, 900); }
+class ScreenLayout : public testing::TestWithParam<Size> {};
+
+TEST_P(ScreenLayout, EveryTextReadsWhole) { CheckAll(GetParam().width, GetParam().height); }
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+INSTANTIATE_TEST_SUITE_P(Native, ScreenLayout, testing::ValuesIn(kSizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Grown, ScreenLayout, testing::ValuesIn(kGrownSizes), SizeName);
 
 }  // namespace
