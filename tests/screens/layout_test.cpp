@@ -376,7 +376,8 @@ constexpr float kTitleLinesTouch = 9;
 // Where the fonts grow, the debug panel's lines (the main face at 33 pixels)
 // stay 20 pixels apart, so a "y" or "g" reaches the next line's capitals; the
 // quit window's title (86 pixels) stays 54 pixels above the next line (38), so
-// its letters sit on that line's capitals. The faces keep each to a few pixels.
+// its letters sit on that line's capitals. A narrow face with short capitals keeps
+// each to a few pixels; no face keeps them apart.
 constexpr float kGrownDebugLines = 3, kGrownQuitTitle = 4;
 // ... and a tab's label (22 pixels) is taller than the 16 pixels of the tab the
 // window shows: its capitals reach above the tab's picture.
