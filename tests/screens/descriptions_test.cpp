@@ -1,7 +1,7 @@
 // Every shipped level's description, in the main face at the size the screens
 // set it in, fits where the editor's chooser and the status bar in play show it,
-// at 1024x768 and at 1600x900 (and, not yet passing, at 800x600, where the fonts
-// grow). The screen walk of the layout test shows one level; this goes through
+// at 1024x768, at 1600x900 and at 800x600, where the fonts grow and the narrowed
+// face takes their place. The screen walk of the layout test shows one level; this goes through
 // them all.
 #include <gtest/gtest.h>
 
@@ -75,11 +75,11 @@ protected:
     void SetUp() override {
         pf::SetBackend(std::make_unique<pf::Headless>());
         pf::ResetPlatform();
-        const std::string face = std::string(HOPVANE_TREE_DIR) + "/Files/Common/" + hv::MainFont + ".ttf";
-        font = pf::LoadImageFont(face, kDescriptionSize, pf::SMOOTHFONT);
-        grownFont = pf::LoadImageFont(face, kGrownDescriptionSize, pf::SMOOTHFONT);
+        const std::string common = std::string(HOPVANE_TREE_DIR) + "/Files/Common/";
+        font = pf::LoadImageFont(common + hv::MainFont + ".ttf", kDescriptionSize, pf::SMOOTHFONT);
+        grownFont = pf::LoadImageFont(common + hv::MainFontNarrow + ".ttf", kGrownDescriptionSize, pf::SMOOTHFONT);
         ASSERT_NE(font, 0) << "no main face in the test tree";
-        ASSERT_NE(grownFont, 0);
+        ASSERT_NE(grownFont, 0) << "no narrowed main face in the test tree";
         const fs::path shipped = fs::path(HOPVANE_SOURCE_DIR) / "data" / "levels";
         for (const std::string& f : testing_support::ShippedPacks(HOPVANE_SOURCE_DIR))
             tree.Write("Hopvane10_Levels/" + f, testing_support::FileBytes((shipped / f).string()));
@@ -114,8 +114,7 @@ protected:
 
 TEST_F(ShippedDescriptions, FitTheChooserAndTheStatusBarAtBothSizes) { CheckRooms(false); }
 
-// The shipped face at 24 pixels is too wide for many descriptions yet.
-TEST_F(ShippedDescriptions, DISABLED_FitTheChooserAndTheStatusBarWhereTheFontsGrow) { CheckRooms(true); }
+TEST_F(ShippedDescriptions, FitTheChooserAndTheStatusBarWhereTheFontsGrow) { CheckRooms(true); }
 
 // Texts of known fate: descriptions that once shipped too wide for one room but
 // not for another, and one short enough for all.

@@ -1,8 +1,9 @@
 // Every screen of the game, played through headless with the shipped faces and
-// pictures at 1024x768 and at 1600x900 (and, not yet passing, at the sizes below
-// 1024 wide where the fonts grow): no two texts placed apart run into each other,
-// and every text stays inside its window, and inside the button, binding square
-// or panel it is written on.
+// pictures at 1024x768 and at 1600x900, and at the sizes below 1024 wide where
+// the fonts grow (and the narrowed faces take their place): no two texts placed
+// apart run into each other, every text stays inside its window, and inside the
+// button, binding square or panel it is written on, and clear of the pictures
+// beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,7 @@ struct Screen {
     float width = 0, height = 0;
     std::vector<pf::TextPlaced> texts;
     std::vector<Rect> holders;  // buttons, binding squares, panels
+    std::vector<Rect> pictures;  // the title's pack panel and the quit window's logos
     Rect credits{0, 0, 0, 0};   // the title's credits panel, when shown
 };
 
@@ -102,6 +104,32 @@ bool Holder(const pf::DrawCall& c) {
     if (c.kind != pf::DrawKind::Image || c.quads.empty()) return false;
     if (c.image == hv::button || c.image == hv::recters || c.image == hv::recterbig) return true;
     return c.image == hv::CommonIcons && (c.frame == 3 || c.frame == 10) && c.scaleX == 3;
+}
+
+// Pictures that texts beside them must leave alone: the pack panel's, the
+// logos'. Texts written on them are held to them as on a button.
+bool Picture(const pf::DrawCall& c) {
+    if (c.kind != pf::DrawKind::Image || c.quads.empty()) return false;
+    return c.image == hv::recterbig || c.image == hv::logo || c.image == hv::QuabbitLogo;
+}
+
+// The part of a picture that shows: its clear margins are not in the way.
+Rect InkRect(const pf::DrawCall& c) {
+    const Rect r = Bounds(c);
+    const int w = pf::ImageWidth(c.image), h = pf::ImageHeight(c.image);
+    constexpr uint32_t kSeen = 16u << 24;  // alpha below this is a soft edge
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pf::ReadPixel(c.image, c.frame, x, y) >= kSeen) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {r.x0, r.y0, r.x0, r.y0};
+    const float sx = (r.x1 - r.x0) / static_cast<float>(w), sy = (r.y1 - r.y0) / static_cast<float>(h);
+    return {r.x0 + sx * x0, r.y0 + sy * y0, r.x0 + sx * (x1 + 1), r.y0 + sy * (y1 + 1)};
 }
 
 // Less than this much overlap, across and down, is the soft edge of a glyph.
@@ -251,6 +279,7 @@ private:
             if (!hidden[i]) s.texts.push_back(texts[i]);
         for (const pf::DrawCall& c : p.LastFrame()) {
             if (Holder(c)) s.holders.push_back(HolderRect(c));
+            if (Picture(c)) s.pictures.push_back(InkRect(c));
             if (c.kind == pf::DrawKind::Rect && c.r == 0 && c.g == 0 && c.b == 0 && c.alpha > 0.55f && c.alpha < 0.65f &&
                 c.x < 20 && c.rotation == 0)
                 s.credits = {c.x, c.y, c.x + c.w, c.y + c.h};
@@ -355,10 +384,6 @@ struct Rule {
     float bottomSlack = 0;  // descenders may reach this far below the window (the editor's tabs)
     bool scrolling = false;  // lists that scroll past the window's edges and under the headings
     float lineTouch = kEdge;  // how far one line's descenders may reach into the next line's tallest letters
-    // Where the fonts grow (displays narrower than 900) and the places stay, lines
-    // set for the native sizes may run this far into each other ...
-    float grownTouch = 0;
-    float grownTop = 0;  // ... and labels reach this far above the picture they are on
 };
 // The chooser's headings and button stand over its two scrolling lists.
 bool OverList(const pf::TextPlaced& t, const Rule& rule) {
@@ -373,35 +398,26 @@ constexpr float kTabTails = 2;
 // reach the top of an "L" below by the few pixels its ascender and descender
 // together pass 60 (8 in the shipped face).
 constexpr float kTitleLinesTouch = 9;
-// Where the fonts grow, the debug panel's lines (the main face at 33 pixels)
-// stay 20 pixels apart, so a "y" or "g" reaches the next line's capitals; the
-// quit window's title (86 pixels) stays 54 pixels above the next line (38), so
-// its letters sit on that line's capitals. A narrow face with short capitals keeps
-// each to a few pixels; no face keeps them apart.
-constexpr float kGrownDebugLines = 3, kGrownQuitTitle = 4;
-// ... and a tab's label (22 pixels) is taller than the 16 pixels of the tab the
-// window shows: its capitals reach above the tab's picture.
-constexpr float kGrownTabLabel = 2;
 const Rule kScreens[] = {
     {.screen = "title", .creditsPanel = true},
     {.screen = "options overlay"},
-    {.screen = "debug panel", .grownTouch = kGrownDebugLines},
+    {.screen = "debug panel"},
     {.screen = "level intro"},
     {.screen = "status bar"},
     {.screen = "level end"},
     {.screen = "unlock banner"},
     {.screen = "pause menu", .decoration = "#117 : Hopvane 2010 edition"},
     {.screen = "name entry"},
-    {.screen = "editor", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "editor tooltip", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "editor tab Extra", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "editor tab Collect", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "editor tab Death", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "editor settings", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "chooser", .overPicture = "Save", .bottomSlack = kTabTails, .scrolling = true, .grownTop = kGrownTabLabel},
+    {.screen = "editor", .bottomSlack = kTabTails},
+    {.screen = "editor tooltip", .bottomSlack = kTabTails},
+    {.screen = "editor tab Extra", .bottomSlack = kTabTails},
+    {.screen = "editor tab Collect", .bottomSlack = kTabTails},
+    {.screen = "editor tab Death", .bottomSlack = kTabTails},
+    {.screen = "editor settings", .bottomSlack = kTabTails},
+    {.screen = "chooser", .overPicture = "Save", .bottomSlack = kTabTails, .scrolling = true},
     {.screen = "save confirmation", .lineTouch = kTitleLinesTouch},
-    {.screen = "editor notice", .bottomSlack = kTabTails, .grownTop = kGrownTabLabel},
-    {.screen = "quit screen", .grownTouch = kGrownQuitTitle},
+    {.screen = "editor notice", .bottomSlack = kTabTails},
+    {.screen = "quit screen"},
 };
 
 bool Outside(const pf::TextPlaced& t, const Rect& r) {
@@ -411,7 +427,7 @@ bool Outside(const pf::TextPlaced& t, const Rect& r) {
 // on its way in or out, one cut by a side is too wide.
 bool InsideDown(const pf::TextPlaced& t, const Rect& r) { return t.y0 >= r.y0 - kEdge && t.y1 <= r.y1 + kEdge; }
 
-void Check(const Screen& s, const Rule& rule, const std::string& size, bool grown) {
+void Check(const Screen& s, const Rule& rule, const std::string& size) {
     SCOPED_TRACE(s.name + " at " + size);
     const Rect window{0, 0, s.width, s.height};
     // Texts that show: not faded out, not off the window, not scrolled partly off
@@ -429,13 +445,23 @@ void Check(const Screen& s, const Rule& rule, const std::string& size, bool grow
         if (t->text == rule.overPicture || (rule.scrolling && OverList(*t, rule))) continue;
         for (const Rect& h : s.holders) {
             const float cx = (t->x0 + t->x1) / 2, cy = (t->y0 + t->y1) / 2;
-            const Rect room{h.x0, h.y0 - (grown ? rule.grownTop : 0), h.x1, h.y1};
             if (cx > h.x0 && cx < h.x1 && cy > h.y0 && cy < h.y1) {
-                EXPECT_TRUE(Inside(*t, room)) << Describe(*t) << " runs off the picture it is on, (" << h.x0 << ", "
+                EXPECT_TRUE(Inside(*t, h)) << Describe(*t) << " runs off the picture it is on, (" << h.x0 << ", "
                                            << h.y0 << ")-(" << h.x1 << ", " << h.y1 << ")";
             }
         }
     }
+    for (const pf::TextPlaced* t : seen)
+        for (const Rect& p : s.pictures) {
+            const float cx = (t->x0 + t->x1) / 2, cy = (t->y0 + t->y1) / 2;
+            if (cx > p.x0 && cx < p.x1 && cy > p.y0 && cy < p.y1) continue;
+            for (const auto& g : t->glyphs) {
+                if (!Meet(g, {p.x0, p.y0, p.x1, p.y1})) continue;
+                ADD_FAILURE() << Describe(*t) << " runs onto the picture at (" << p.x0 << ", " << p.y0 << ")-(" << p.x1
+                              << ", " << p.y1 << ")";
+                break;
+            }
+        }
     if (rule.creditsPanel) {
         EXPECT_GT(s.credits.x1, s.credits.x0) << "no credits panel";
         for (int n = 1; n < hv::credits; ++n)
@@ -458,13 +484,11 @@ void Check(const Screen& s, const Rule& rule, const std::string& size, bool grow
     for (size_t i = 0; i < faces.size(); ++i)
         for (size_t j = i + 1; j < faces.size(); ++j) {
             if (rule.scrolling && OverList(*faces[i], rule) != OverList(*faces[j], rule)) continue;
-            EXPECT_FALSE(Overlap(*faces[i], *faces[j], grown ? std::max(rule.lineTouch, rule.grownTouch) : rule.lineTouch))
+            EXPECT_FALSE(Overlap(*faces[i], *faces[j], rule.lineTouch))
                 << Describe(*faces[i]) << " runs into " << Describe(*faces[j]) << " by "
                 << Depth(*faces[i], *faces[j]);
         }
 }
-
-constexpr int kFontsGrowBelow = 900;  // display width
 
 void CheckAll(int width, int height) {
     Walk w(width, height);
@@ -478,7 +502,7 @@ void CheckAll(int width, int height) {
             ADD_FAILURE() << rule.screen << " at " << size << " was never shown";
             continue;
         }
-        Check(it->second, rule, size, width < kFontsGrowBelow);
+        Check(it->second, rule, size);
     }
 }
 
@@ -488,9 +512,7 @@ struct Size {
 // The native 4:3 and 16:9 layouts.
 const Size kSizes[] = {{1024, 768}, {1600, 900}};
 // The sizes below 1024 wide the settings offer, where the fonts grow on the same
-// virtual screen. The shipped faces do not fit them yet (credit lines, tab labels,
-// the options' quality label, the level end's and the save prompt's title lines):
-// run with --gtest_also_run_disabled_tests to see where.
+// virtual screen and the game sets them in the narrowed faces.
 const Size kGrownSizes[] = {{640, 480}, {800, 600}};
 
 class ScreenLayout : public testing::TestWithParam<Size> {};
@@ -501,6 +523,6 @@ std::string SizeName(const testing::TestParamInfo<Size>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 }
 INSTANTIATE_TEST_SUITE_P(Native, ScreenLayout, testing::ValuesIn(kSizes), SizeName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Grown, ScreenLayout, testing::ValuesIn(kGrownSizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Grown, ScreenLayout, testing::ValuesIn(kGrownSizes), SizeName);
 
 }  // namespace
