@@ -3,11 +3,10 @@
 COMMON (Files/Common/ of a data tree), made from the faces already copied there.
 
 The game loads them for the font slots that grow on displays under 900 wide,
-where the layouts keep their places. Every glyph's outline is scaled across and
-up and down (about the origin, so the letters keep their baseline), and the
-advance widths, kerning and mark positions follow. The line metrics stay as they
-are, so a text keeps its line and box; the letters are only drawn smaller within
-them. Each copy gets a family name of its own, as the free licences ask of a
+where the layouts keep their places. Every glyph's outline is scaled across, and
+up and down about the middle of the capitals, and the advance widths, kerning
+and mark positions follow. The line metrics stay as they are, so a text keeps
+its line and box; the letters are only drawn smaller within them. Each copy gets a family name of its own, as the free licences ask of a
 changed face, and keeps its copyright and licence. Run by scripts/make-tree.sh
 with Debian's python3-fonttools.
 """
@@ -95,29 +94,29 @@ def scale_positions(obj, sx, sy, dy, seen):
 
 
 def rename(font, family):
-    ps = family.replace(" ", "")
-    style = "Regular"
     name = font["name"]
     old = name.getDebugName(4) or ""
+    style = name.getDebugName(2) or "Regular"
+    full, ps = family + " " + style, family.replace(" ", "") + "-" + style.replace(" ", "")
     for rec in list(name.names):
         if rec.nameID in (1, 16):
             rec.string = family
-        elif rec.nameID in (2, 17):
+        elif rec.nameID == 17:
             rec.string = style
         elif rec.nameID in (3, 4):
-            rec.string = family
+            rec.string = full
         elif rec.nameID == 6:
             rec.string = ps
-        elif rec.nameID in (18, 21, 22):
+        elif rec.nameID in (7, 18, 21, 22):
+            # The old name's trademark line and alternative names go with it.
             name.removeNames(nameID=rec.nameID)
     name.setName("Made for Hopvane from " + old + ", narrowed.", 10, 3, 1, 0x409)
     if "CFF " in font:
         cff = font["CFF "].cff
         top = cff.topDictIndex[0]
         cff.fontNames = [ps]
-        top.FullName = family
+        top.FullName = full
         top.FamilyName = family
-        top.Weight = style
 
 
 def narrow(src, dst, sx, sy, family):
@@ -157,13 +156,15 @@ def narrow(src, dst, sx, sy, family):
 
 # (copied face, narrowed face and its family name, scale across, scale up and down)
 FACES = [
-    # Main face (Roboto Condensed Bold) at 22 to 38 pixels: a credit line in the
-    # title's 416-pixel panel, five tab labels in their 64-pixel tabs and the
-    # options' quality label beside its neighbour; shorter letters keep the debug
-    # panel's lines, 20 pixels apart at 33 pixels, from meeting.
+    # Main face (Roboto Condensed Bold) at 16 to 38 pixels. Across: the longest
+    # credit line (22 pixels, centred at 213) ends before the pack panel at 341,
+    # and the editor's tab labels fit their 64-pixel tabs. Up and down: the debug
+    # panel's lines (33 pixels, 20 apart), the options' quality label over the
+    # frame-rate button, and the tab labels within their 16-pixel tabs.
     ("VARaredIduviz.ttf", "Hopvane Narrow", 0.59, 0.75),
     # Title face (Yanone Kaffeesatz Bold) at 38 to 115 pixels: "Thanks for Playing"
-    # at 86 beside the quit window's logo and clear of the line 54 pixels below.
+    # at 86 ends before the quit window's logo at 426, and stays clear of "Send
+    # Feedback!" 54 pixels below.
     ("Vanelight.ttf", "Hopvane Narrow Title", 0.9, 0.77),
 ]
 
