@@ -180,6 +180,7 @@ int LoadCommon() {
         {&displayFace, 32, 1, nullptr},
         {&displayFace, 20, 1, nullptr},
     };
+    bool grownFailed[2] = {false, false};  // the narrowed main and title faces
     for (int slot = 1; slot <= 13; ++slot) {
         if (Font[slot] != 0) pf::FreeImageFont(Font[slot]);
         const FontSpec& s = specs[slot];
@@ -188,10 +189,12 @@ int LoadCommon() {
         // A tree without the narrowed faces still shows the usual ones, only wider.
         if (s.factor > 1 && s.grown) {
             Font[slot] = pf::LoadImageFont(*s.grown, size, pf::SMOOTHFONT);
-            if (Font[slot] == 0) DebugNotLoaded(*s.grown);
+            if (Font[slot] == 0) grownFailed[s.grown == &titleNarrow ? 1 : 0] = true;
         }
         if (Font[slot] == 0) Font[slot] = pf::LoadImageFont(*s.face, size, pf::SMOOTHFONT);
     }
+    if (grownFailed[0]) DebugNotLoaded(mainNarrow);
+    if (grownFailed[1]) DebugNotLoaded(titleNarrow);
     for (const std::string* face : {&mainFace, &titleFace, &displayFace}) {
         bool failed = false;
         for (int slot = 1; slot <= 13; ++slot) failed = failed || (specs[slot].face == face && Font[slot] == 0);
