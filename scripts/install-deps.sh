@@ -15,6 +15,7 @@ PKGS=(
   xvfb xauth
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation2 fonts-freefont-ttf
   fonts-roboto-unhinted fonts-yanone-kaffeesatz fonts-bebas-neue
+  python3-fonttools
   "$@"
 )
 

@@ -17,6 +17,9 @@ if [ -x "$BUILD/tools/hopvane-gen" ]; then
   if [ ! -f "$TREE/.assets-stamp" ] || [ "$(cat "$TREE/.assets-stamp")" != "$stamp" ]; then
     echo "Generating assets into $TREE"
     "$BUILD/tools/hopvane-gen" "$TREE" "$(dirname "$TREE")"
+    # Narrowed copies of the copied faces, for the font sizes small displays grow
+    # to (Debian's python3-fonttools, hence Debian's interpreter).
+    /usr/bin/python3 "$ROOT/tools/fonts/narrow.py" "$TREE/Files/Common"
     echo "$stamp" > "$TREE/.assets-stamp"
   fi
 fi

@@ -156,22 +156,45 @@ int LoadCommon() {
     const std::string mainFace = Paths.common + MainFont + ".ttf";
     const std::string titleFace = Paths.common + SubFont + ".ttf";
     const std::string displayFace = Paths.common + "Banneret Bold.ttf";
+    const std::string mainNarrow = Paths.common + MainFontNarrow + ".ttf";
+    const std::string titleNarrow = Paths.common + SubFontNarrow + ".ttf";
     struct FontSpec {
         const std::string* face;
         int base;
         float factor;
+        const std::string* grown;  // the face for a factor above 1: the same letters, narrower
     };
     const FontSpec specs[14] = {
-        {nullptr, 0, 0},       {&mainFace, 24, a},    {&mainFace, 16, b},     {&mainFace, 16, b},
-        {&mainFace, 20, a},    {&titleFace, 96, a},   {&titleFace, 72, a},    {&titleFace, 32, a},
-        {&mainFace, 32, a},    {&mainFace, 14, a},    {&displayFace, 112, 1}, {&displayFace, 64, 1},
-        {&displayFace, 32, 1}, {&displayFace, 20, 1},
+        {nullptr, 0, 0, nullptr},
+        {&mainFace, 24, a, &mainNarrow},
+        {&mainFace, 16, b, &mainNarrow},
+        {&mainFace, 16, b, &mainNarrow},
+        {&mainFace, 20, a, &mainNarrow},
+        {&titleFace, 96, a, &titleNarrow},
+        {&titleFace, 72, a, &titleNarrow},
+        {&titleFace, 32, a, &titleNarrow},
+        {&mainFace, 32, a, &mainNarrow},
+        {&mainFace, 14, a, &mainNarrow},
+        {&displayFace, 112, 1, nullptr},
+        {&displayFace, 64, 1, nullptr},
+        {&displayFace, 32, 1, nullptr},
+        {&displayFace, 20, 1, nullptr},
     };
+    bool grownFailed[2] = {false, false};  // the narrowed main and title faces
     for (int slot = 1; slot <= 13; ++slot) {
         if (Font[slot] != 0) pf::FreeImageFont(Font[slot]);
         const FontSpec& s = specs[slot];
-        Font[slot] = pf::LoadImageFont(*s.face, static_cast<int>(static_cast<float>(s.base) * s.factor), pf::SMOOTHFONT);
+        const int size = static_cast<int>(static_cast<float>(s.base) * s.factor);
+        Font[slot] = 0;
+        // A tree without the narrowed faces still shows the usual ones, only wider.
+        if (s.factor > 1 && s.grown) {
+            Font[slot] = pf::LoadImageFont(*s.grown, size, pf::SMOOTHFONT);
+            if (Font[slot] == 0) grownFailed[s.grown == &titleNarrow ? 1 : 0] = true;
+        }
+        if (Font[slot] == 0) Font[slot] = pf::LoadImageFont(*s.face, size, pf::SMOOTHFONT);
     }
+    if (grownFailed[0]) DebugNotLoaded(mainNarrow);
+    if (grownFailed[1]) DebugNotLoaded(titleNarrow);
     for (const std::string* face : {&mainFace, &titleFace, &displayFace}) {
         bool failed = false;
         for (int slot = 1; slot <= 13; ++slot) failed = failed || (specs[slot].face == face && Font[slot] == 0);

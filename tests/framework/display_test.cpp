@@ -335,12 +335,17 @@ TEST_F(DisplayFixture, EachAssetThatCannotBeLoadedIsNamedOnceInTheLog) {
     EXPECT_NE(hv::sfx[2], 0);
 }
 
-// Fonts 1 to 9 grow on narrow displays, 10 to 13 never; font 1 is current afterwards.
+// Fonts 1 to 9 grow on narrow displays, in the narrowed faces; 10 to 13 never;
+// font 1 is current afterwards.
 TEST_F(DisplayFixture, FontSizesFollowTheDisplayWidth) {
     const std::string face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    if (!std::filesystem::exists(face)) GTEST_SKIP() << "no TrueType font on this system";
+    const std::string narrow = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";  // told apart by its widths
+    if (!std::filesystem::exists(face) || !std::filesystem::exists(narrow))
+        GTEST_SKIP() << "no TrueType font on this system";
     for (const char* name : {"VARaredIduviz.ttf", "Vanelight.ttf", "Banneret Bold.ttf"})
         std::filesystem::copy_file(face, tree.Path(std::string("Files/Common/") + name));
+    for (const char* name : {"Hopvane Narrow.ttf", "Hopvane Narrow Title.ttf"})
+        std::filesystem::copy_file(narrow, tree.Path(std::string("Files/Common/") + name));
     // Width and height of a font, as the platform measures it at one size.
     auto measure = [](int font) {
         pf::SetImageFont(font);
@@ -365,11 +370,36 @@ TEST_F(DisplayFixture, FontSizesFollowTheDisplayWidth) {
         for (int slot = 1; slot <= 13; ++slot) {
             ASSERT_NE(hv::Font[slot], 0) << "slot " << slot;
             const auto got = measure(hv::Font[slot]);
-            const int reference = pf::LoadImageFont(face, c.sizes[slot]);
+            const bool grown = c.w < 900 && slot <= 9;
+            const int reference = pf::LoadImageFont(grown ? narrow : face, c.sizes[slot]);
             EXPECT_EQ(got, measure(reference)) << "slot " << slot << " wants size " << c.sizes[slot];
             pf::FreeImageFont(reference);
         }
     }
+}
+
+// A tree without the narrowed faces: a narrow display names each once and sets
+// the grown slots in the usual faces.
+TEST_F(DisplayFixture, MissingNarrowedFacesFallBackToTheUsualOnes) {
+    const std::string face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    if (!std::filesystem::exists(face)) GTEST_SKIP() << "no TrueType font on this system";
+    for (const char* name : {"VARaredIduviz.ttf", "Vanelight.ttf", "Banneret Bold.ttf"})
+        std::filesystem::copy_file(face, tree.Path(std::string("Files/Common/") + name));
+    Fresh({{800, 600, 32, 60}});
+    hv::Options[5] = 800;
+    hv::Options[6] = 600;
+    hv::ChangeRes();
+    hv::CloseLog();
+    const std::vector<std::string> log = Lines(tree.Read("Files/Debug.txt"));
+    const std::vector<std::string> fonts = Between(log, "\tDefault Fonts", "\tDefault Icons");
+    EXPECT_EQ(fonts, (std::vector<std::string>{"\tCould Not Load : Files/Common/Hopvane Narrow.ttf",
+                                               "\tCould Not Load : Files/Common/Hopvane Narrow Title.ttf"}));
+    pf::SetImageFont(hv::Font[6]);
+    const int got = pf::TextWidth("Thanks for Playing");
+    const int usual = pf::LoadImageFont(face, 86);
+    pf::SetImageFont(usual);
+    EXPECT_EQ(got, pf::TextWidth("Thanks for Playing"));
+    pf::FreeImageFont(usual);
 }
 
 TEST_F(DisplayFixture, ChannelTablesResetAtEverySetUp) {

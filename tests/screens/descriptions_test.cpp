@@ -1,7 +1,8 @@
 // Every shipped level's description, in the main face at the size the screens
 // set it in, fits where the editor's chooser and the status bar in play show it,
-// at 1024x768 and at 1600x900. The screen walk of the layout test shows one
-// level; this goes through them all.
+// at 1024x768, at 1600x900 and at 800x600, where the fonts grow and the narrowed
+// face takes their place. The screen walk of the layout test shows one level; this goes through
+// them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,13 +22,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDescriptionSize = 20;  // the main face's slot for both lines
+// The main face's slot for both lines: 20 pixels, 24 on displays narrower than 900.
+constexpr int kDescriptionSize = 20, kGrownDescriptionSize = 24, kFontsGrowBelow = 900;
 
 // Where a screen writes a level's description, and the stretch of the line it
 // must keep to, on the virtual screen a window shows.
 struct Room {
     const char* where;
-    int window;        // the window's width: 1024 shows a 1280-wide screen (4:3)
+    int window;        // the window's width: 1024 and 800 show a 1280-wide screen (4:3)
     int screen;        // the virtual screen's width
     bool speedBonus;   // the status bar: up to the speed bonus, right-aligned at screen - 288
 };
@@ -40,6 +42,8 @@ const Room kRooms[] = {
     // the start reads the whole par.
     {"status bar", 1024, 1280, true},
     {"status bar", 1600, 1600, true},
+    {"chooser", 800, 1280, false},
+    {"status bar", 800, 1280, true},
 };
 constexpr int kBarLeft = 4, kBonusRight = 288;
 constexpr int kRowLeft = 20, kRowCentre = 340, kRowRight = 660;
@@ -65,14 +69,17 @@ std::pair<Span, Span> Place(const Room& r, int font, const std::string& desc, in
 class ShippedDescriptions : public ::testing::Test {
 protected:
     testing_support::TempTree tree;
-    int font = 0;
+    int font = 0, grownFont = 0;
+    int FontFor(const Room& r) const { return r.window < kFontsGrowBelow ? grownFont : font; }
 
     void SetUp() override {
         pf::SetBackend(std::make_unique<pf::Headless>());
         pf::ResetPlatform();
-        font = pf::LoadImageFont(std::string(HOPVANE_TREE_DIR) + "/Files/Common/" + hv::MainFont + ".ttf",
-                                 kDescriptionSize, pf::SMOOTHFONT);
+        const std::string common = std::string(HOPVANE_TREE_DIR) + "/Files/Common/";
+        font = pf::LoadImageFont(common + hv::MainFont + ".ttf", kDescriptionSize, pf::SMOOTHFONT);
+        grownFont = pf::LoadImageFont(common + hv::MainFontNarrow + ".ttf", kGrownDescriptionSize, pf::SMOOTHFONT);
         ASSERT_NE(font, 0) << "no main face in the test tree";
+        ASSERT_NE(grownFont, 0) << "no narrowed main face in the test tree";
         const fs::path shipped = fs::path(HOPVANE_SOURCE_DIR) / "data" / "levels";
         for (const std::string& f : testing_support::ShippedPacks(HOPVANE_SOURCE_DIR))
             tree.Write("Hopvane10_Levels/" + f, testing_support::FileBytes((shipped / f).string()));
@@ -83,24 +90,31 @@ protected:
     void TearDown() override {
         hv::packs.Clear();
         pf::FreeImageFont(font);
+        pf::FreeImageFont(grownFont);
+    }
+
+    // Every shipped description against the rooms whose fonts grow (or do not).
+    void CheckRooms(bool grown) {
+        const auto list = hv::packs.ToVector();
+        ASSERT_EQ(list.size(), testing_support::ShippedPacks(HOPVANE_SOURCE_DIR).size());
+        for (const auto& p : list)
+            for (int k = 1; k <= p->Levels; ++k) {
+                const std::string& desc = p->LevDescAt(k);
+                for (const Room& r : kRooms) {
+                    if ((r.window < kFontsGrowBelow) != grown) continue;
+                    const auto [ink, room] = Place(r, FontFor(r), desc, p->LevClock[k]);
+                    if (ink.x0 >= room.x0 && ink.x1 <= room.x1) continue;
+                    ADD_FAILURE() << p->filename << " level " << k << " \"" << desc << "\": " << r.where << " at "
+                                  << r.window << " wide leaves " << room.x0 << " to " << room.x1 << ", the text runs "
+                                  << ink.x0 << " to " << ink.x1;
+                }
+            }
     }
 };
 
-TEST_F(ShippedDescriptions, FitTheChooserAndTheStatusBarAtBothSizes) {
-    const auto list = hv::packs.ToVector();
-    ASSERT_EQ(list.size(), testing_support::ShippedPacks(HOPVANE_SOURCE_DIR).size());
-    for (const auto& p : list)
-        for (int k = 1; k <= p->Levels; ++k) {
-            const std::string& desc = p->LevDescAt(k);
-            for (const Room& r : kRooms) {
-                const auto [ink, room] = Place(r, font, desc, p->LevClock[k]);
-                if (ink.x0 >= room.x0 && ink.x1 <= room.x1) continue;
-                ADD_FAILURE() << p->filename << " level " << k << " \"" << desc << "\": " << r.where << " at "
-                              << r.window << " wide leaves " << room.x0 << " to " << room.x1 << ", the text runs "
-                              << ink.x0 << " to " << ink.x1;
-            }
-        }
-}
+TEST_F(ShippedDescriptions, FitTheChooserAndTheStatusBarAtBothSizes) { CheckRooms(false); }
+
+TEST_F(ShippedDescriptions, FitTheChooserAndTheStatusBarWhereTheFontsGrow) { CheckRooms(true); }
 
 // Texts of known fate: descriptions that once shipped too wide for one room but
 // not for another, and one short enough for all.
@@ -122,7 +136,7 @@ TEST_F(ShippedDescriptions, RoomsTellShortFromLong) {
     };
     for (const Case& c : cases) {
         const Room& r = kRooms[c.room];
-        const auto [ink, room] = Place(r, font, *c.text, 3600);
+        const auto [ink, room] = Place(r, FontFor(r), *c.text, 3600);
         EXPECT_EQ(ink.x0 >= room.x0 && ink.x1 <= room.x1, c.fits)
             << "\"" << *c.text << "\" in the " << r.where << " at " << r.window << ": " << ink.x0 << " to " << ink.x1
             << " in " << room.x0 << " to " << room.x1;

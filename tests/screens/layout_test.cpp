@@ -1,7 +1,9 @@
 // Every screen of the game, played through headless with the shipped faces and
-// pictures at 1024x768 and at 1600x900: no two texts placed apart run into each
-// other, and every text stays inside its window, and inside the button, binding
-// square or panel it is written on.
+// pictures at 1024x768 and at 1600x900, and at the sizes below 1024 wide where
+// the fonts grow (and the narrowed faces take their place): no two texts placed
+// apart run into each other, every text stays inside its window, and inside the
+// button, binding square or panel it is written on, and clear of the pictures
+// beside it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +79,7 @@ struct Screen {
     float width = 0, height = 0;
     std::vector<pf::TextPlaced> texts;
     std::vector<Rect> holders;  // buttons, binding squares, panels
+    std::vector<Rect> pictures;  // the title's pack panel and the quit window's logos
     Rect credits{0, 0, 0, 0};   // the title's credits panel, when shown
 };
 
@@ -103,6 +106,32 @@ bool Holder(const pf::DrawCall& c) {
     return c.image == hv::CommonIcons && (c.frame == 3 || c.frame == 10) && c.scaleX == 3;
 }
 
+// Pictures that texts beside them must leave alone: the pack panel's, the
+// logos'. Texts written on them are held to them as on a button.
+bool Picture(const pf::DrawCall& c) {
+    if (c.kind != pf::DrawKind::Image || c.quads.empty()) return false;
+    return c.image == hv::recterbig || c.image == hv::logo || c.image == hv::QuabbitLogo;
+}
+
+// The part of a picture that shows: its clear margins are not in the way.
+Rect InkRect(const pf::DrawCall& c) {
+    const Rect r = Bounds(c);
+    const int w = pf::ImageWidth(c.image), h = pf::ImageHeight(c.image);
+    constexpr uint32_t kSeen = 16u << 24;  // alpha below this is a soft edge
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pf::ReadPixel(c.image, c.frame, x, y) >= kSeen) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return {r.x0, r.y0, r.x0, r.y0};
+    const float sx = (r.x1 - r.x0) / static_cast<float>(w), sy = (r.y1 - r.y0) / static_cast<float>(h);
+    return {r.x0 + sx * x0, r.y0 + sy * y0, r.x0 + sx * (x1 + 1), r.y0 + sy * (y1 + 1)};
+}
+
 // Less than this much overlap, across and down, is the soft edge of a glyph.
 constexpr float kEdge = 1.0f;
 
@@ -126,6 +155,15 @@ bool Overlap(const pf::TextPlaced& a, const pf::TextPlaced& b, float down = kEdg
         for (const auto& h : b.glyphs)
             if (Meet(g, h, down)) return true;
     return false;
+}
+
+// How far down the glyphs of the two texts that meet across run into each other.
+float Depth(const pf::TextPlaced& a, const pf::TextPlaced& b) {
+    float most = 0;
+    for (const auto& g : a.glyphs)
+        for (const auto& h : b.glyphs)
+            if (Meet(g.x0, g.x1, h.x0, h.x1)) most = std::max(most, std::min(g.y1, h.y1) - std::max(g.y0, h.y0));
+    return most;
 }
 
 std::string Describe(const pf::TextPlaced& t) {
@@ -183,7 +221,7 @@ public:
         int readyAt = -1;
         p.onFrame = [&](int f) {
             // The quit window is the last screen: kept as it shows, then any key.
-            if (p.width == 640 && p.height == 480 && p.depth == 0) {
+            if (at >= steps.size() && p.width == 640 && p.height == 480 && p.depth == 0) {
                 Keep("quit screen", p, "", 0, 640, 480);
                 p.Script(f, {InputKind::KeyDown, pf::KEY_SPACE});
                 return true;
@@ -241,6 +279,7 @@ private:
             if (!hidden[i]) s.texts.push_back(texts[i]);
         for (const pf::DrawCall& c : p.LastFrame()) {
             if (Holder(c)) s.holders.push_back(HolderRect(c));
+            if (Picture(c)) s.pictures.push_back(InkRect(c));
             if (c.kind == pf::DrawKind::Rect && c.r == 0 && c.g == 0 && c.b == 0 && c.alpha > 0.55f && c.alpha < 0.65f &&
                 c.x < 20 && c.rotation == 0)
                 s.credits = {c.x, c.y, c.x + c.w, c.y + c.h};
@@ -360,25 +399,25 @@ constexpr float kTabTails = 2;
 // together pass 60 (8 in the shipped face).
 constexpr float kTitleLinesTouch = 9;
 const Rule kScreens[] = {
-    {"title", true},
-    {"options overlay"},
-    {"debug panel"},
-    {"level intro"},
-    {"status bar"},
-    {"level end"},
-    {"unlock banner"},
-    {"pause menu", false, "#117 : Hopvane 2010 edition"},
-    {"name entry"},
-    {"editor", false, "", "", kTabTails},
-    {"editor tooltip", false, "", "", kTabTails},
-    {"editor tab Extra", false, "", "", kTabTails},
-    {"editor tab Collect", false, "", "", kTabTails},
-    {"editor tab Death", false, "", "", kTabTails},
-    {"editor settings", false, "", "", kTabTails},
-    {"chooser", false, "", "Save", kTabTails, true},
-    {"save confirmation", false, "", "", 0, false, kTitleLinesTouch},
-    {"editor notice", false, "", "", kTabTails},
-    {"quit screen"},
+    {.screen = "title", .creditsPanel = true},
+    {.screen = "options overlay"},
+    {.screen = "debug panel"},
+    {.screen = "level intro"},
+    {.screen = "status bar"},
+    {.screen = "level end"},
+    {.screen = "unlock banner"},
+    {.screen = "pause menu", .decoration = "#117 : Hopvane 2010 edition"},
+    {.screen = "name entry"},
+    {.screen = "editor", .bottomSlack = kTabTails},
+    {.screen = "editor tooltip", .bottomSlack = kTabTails},
+    {.screen = "editor tab Extra", .bottomSlack = kTabTails},
+    {.screen = "editor tab Collect", .bottomSlack = kTabTails},
+    {.screen = "editor tab Death", .bottomSlack = kTabTails},
+    {.screen = "editor settings", .bottomSlack = kTabTails},
+    {.screen = "chooser", .overPicture = "Save", .bottomSlack = kTabTails, .scrolling = true},
+    {.screen = "save confirmation", .lineTouch = kTitleLinesTouch},
+    {.screen = "editor notice", .bottomSlack = kTabTails},
+    {.screen = "quit screen"},
 };
 
 bool Outside(const pf::TextPlaced& t, const Rect& r) {
@@ -402,7 +441,8 @@ void Check(const Screen& s, const Rule& rule, const std::string& size) {
     const Rect slack{0, 0, s.width, s.height + rule.bottomSlack};
     for (const pf::TextPlaced* t : seen) {
         EXPECT_TRUE(Inside(*t, slack)) << Describe(*t) << " leaves the window " << s.width << "x" << s.height;
-        if (t->text == rule.overPicture) continue;
+        // The lists' rows scroll under their headings, which are not written on them.
+        if (t->text == rule.overPicture || (rule.scrolling && OverList(*t, rule))) continue;
         for (const Rect& h : s.holders) {
             const float cx = (t->x0 + t->x1) / 2, cy = (t->y0 + t->y1) / 2;
             if (cx > h.x0 && cx < h.x1 && cy > h.y0 && cy < h.y1) {
@@ -411,6 +451,17 @@ void Check(const Screen& s, const Rule& rule, const std::string& size) {
             }
         }
     }
+    for (const pf::TextPlaced* t : seen)
+        for (const Rect& p : s.pictures) {
+            const float cx = (t->x0 + t->x1) / 2, cy = (t->y0 + t->y1) / 2;
+            if (cx > p.x0 && cx < p.x1 && cy > p.y0 && cy < p.y1) continue;
+            for (const auto& g : t->glyphs) {
+                if (!Meet(g, {p.x0, p.y0, p.x1, p.y1})) continue;
+                ADD_FAILURE() << Describe(*t) << " runs onto the picture at (" << p.x0 << ", " << p.y0 << ")-(" << p.x1
+                              << ", " << p.y1 << ")";
+                break;
+            }
+        }
     if (rule.creditsPanel) {
         EXPECT_GT(s.credits.x1, s.credits.x0) << "no credits panel";
         for (int n = 1; n < hv::credits; ++n)
@@ -434,7 +485,8 @@ void Check(const Screen& s, const Rule& rule, const std::string& size) {
         for (size_t j = i + 1; j < faces.size(); ++j) {
             if (rule.scrolling && OverList(*faces[i], rule) != OverList(*faces[j], rule)) continue;
             EXPECT_FALSE(Overlap(*faces[i], *faces[j], rule.lineTouch))
-                << Describe(*faces[i]) << " runs into " << Describe(*faces[j]);
+                << Describe(*faces[i]) << " runs into " << Describe(*faces[j]) << " by "
+                << Depth(*faces[i], *faces[j]);
         }
 }
 
@@ -454,8 +506,23 @@ void CheckAll(int width, int height) {
     }
 }
 
-TEST(ScreenLayout, EveryTextReadsWholeAt1024x768) { CheckAll(1024, 768); }
+struct Size {
+    int width, height;
+};
+// The native 4:3 and 16:9 layouts.
+const Size kSizes[] = {{1024, 768}, {1600, 900}};
+// The sizes below 1024 wide the settings offer, where the fonts grow on the same
+// virtual screen and the game sets them in the narrowed faces.
+const Size kGrownSizes[] = {{640, 480}, {800, 600}};
 
-TEST(ScreenLayout, EveryTextReadsWholeAt1600x900) { CheckAll(1600, 900); }
+class ScreenLayout : public testing::TestWithParam<Size> {};
+
+TEST_P(ScreenLayout, EveryTextReadsWhole) { CheckAll(GetParam().width, GetParam().height); }
+
+std::string SizeName(const testing::TestParamInfo<Size>& info) {
+    return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+}
+INSTANTIATE_TEST_SUITE_P(Native, ScreenLayout, testing::ValuesIn(kSizes), SizeName);
+INSTANTIATE_TEST_SUITE_P(Grown, ScreenLayout, testing::ValuesIn(kGrownSizes), SizeName);
 
 }  // namespace

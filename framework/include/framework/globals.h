@@ -47,6 +47,10 @@ extern int Font[20];
 // Font faces of slots 1..9 (file name without ".ttf").
 extern const std::string MainFont;  // "VARaredIduviz"
 extern const std::string SubFont;   // "Vanelight"
+// Narrowed copies of the two, loaded for the slots that grow on displays under
+// 900 wide, where the layouts' places stay and the letters would not fit.
+extern const std::string MainFontNarrow;  // "Hopvane Narrow"
+extern const std::string SubFontNarrow;   // "Hopvane Narrow Title"
 
 // Images of the common folder and the badges, loaded by LoadCommon.
 extern int CommonIcons;   // icons.png, 64 frames of 16 x 16, crisp
