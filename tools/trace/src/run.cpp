@@ -614,35 +614,31 @@ Result Read(Bytes& b) {
     return r;
 }
 
-// The play in a process of its own, forked from the session: its result (or its
-// error) comes back whole through a pipe.
-Result PlayApart(Program& program, const Options& o) {
+// Writes all of `b` to `fd`; a process that cannot tell its parent ends at once.
+void SendAll(int fd, const Bytes& b) {
+    for (size_t at = 0; at < b.data.size();) {
+        const ssize_t n = write(fd, b.data.data() + at, b.data.size() - at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) _exit(1);
+        at += static_cast<size_t>(n);
+    }
+}
+
+// Runs `child` in a process forked from this one, handing it the write end of a
+// pipe, and returns all it wrote there once it has ended.
+Bytes InChild(const std::function<void(int out)>& child) {
     int fds[2];
     if (pipe(fds) != 0) throw Error("cannot make a pipe for a play");
     std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
+    const pid_t pid = fork();
+    if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
         throw Error("cannot start a process for a play");
     }
-    if (child == 0) {
+    if (pid == 0) {
         close(fds[0]);
-        Bytes b;
-        try {
-            const Result r = program.Play(o);
-            b.Put(kPlayed);
-            Write(b, r);
-        } catch (const std::exception& e) {
-            b.data.clear();
-            b.Put(kFailed);
-            b.Put(std::string(e.what()));
-        }
-        for (size_t at = 0; at < b.data.size();) {
-            const ssize_t n = write(fds[1], b.data.data() + at, b.data.size() - at);
-            if (n <= 0) _exit(1);
-            at += static_cast<size_t>(n);
-        }
+        child(fds[1]);
         _exit(0);  // no exit handlers: the program's tree belongs to the parent
     }
     close(fds[1]);
@@ -656,10 +652,29 @@ Result PlayApart(Program& program, const Options& o) {
     }
     close(fds[0]);
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || b.data.empty())
-        throw Error("a play's process ended abnormally");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("a play's process ended abnormally");
+    return b;
+}
+
+// The play in a process of its own, forked from the session: its result (or its
+// error) comes back whole through a pipe.
+Result PlayApart(Program& program, const Options& o) {
+    Bytes b = InChild([&](int out) {
+        Bytes sent;
+        try {
+            const Result r = program.Play(o);
+            sent.Put(kPlayed);
+            Write(sent, r);
+        } catch (const std::exception& e) {
+            sent.data.clear();
+            sent.Put(kFailed);
+            sent.Put(std::string(e.what()));
+        }
+        SendAll(out, sent);
+    });
+    if (b.data.empty()) throw Error("a play's process ended abnormally");
     if (b.Int() == kFailed) throw Error(b.Text());
     return Read(b);
 }
@@ -774,14 +789,7 @@ private:
             b.Put(why);
         }
     }
-    void Send(const Bytes& b) {
-        for (size_t at = 0; at < b.data.size();) {
-            const ssize_t n = write(out_, b.data.data() + at, b.data.size() - at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) _exit(1);
-            at += static_cast<size_t>(n);
-        }
-    }
+    void Send(const Bytes& b) { SendAll(out_, b); }
 
     Program& program_;
     const std::vector<std::vector<InputRun>>& inputs_;
@@ -794,34 +802,7 @@ private:
 // The plays of every input from one fork of the session, sharing the frames in
 // which their inputs agree.
 std::vector<Result> PlaySharedApart(Program& program, const Options& o, const std::vector<std::vector<InputRun>>& inputs) {
-    int fds[2];
-    if (pipe(fds) != 0) throw Error("cannot make a pipe for a play");
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child < 0) {
-        close(fds[0]);
-        close(fds[1]);
-        throw Error("cannot start a process for a play");
-    }
-    if (child == 0) {
-        close(fds[0]);
-        SharedPlay(program, inputs, fds[1]).Play(o);
-        _exit(0);  // no exit handlers: the program's tree belongs to the parent
-    }
-    close(fds[1]);
-    Bytes b;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        b.data.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("a play's process ended abnormally");
+    Bytes b = InChild([&](int out) { SharedPlay(program, inputs, out).Play(o); });
     std::vector<std::optional<Result>> got(inputs.size());
     while (!b.AtEnd()) {
         const int64_t kind = b.Int();
